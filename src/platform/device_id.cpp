@@ -1,0 +1,23 @@
+#include "platform/device_id.h"
+
+#include <fstream>
+#include <random>
+
+#include <fmt/core.h>
+
+#include "platform/files.h"
+
+namespace trellis::platform {
+
+std::string LoadDeviceId(const std::filesystem::path& file) {
+    constexpr std::size_t kDigits = 32;
+    std::string id = ReadFile(file).value_or("").substr(0, kDigits);
+    if (id.size() == kDigits && id.find_first_not_of("0123456789abcdef") == std::string::npos) return id;
+
+    std::random_device chance;
+    id = fmt::format("{:08x}{:08x}{:08x}{:08x}", chance(), chance(), chance(), chance());
+    if (EnsurePrivateFile(file)) std::ofstream(file) << id << '\n';
+    return id;
+}
+
+}  // namespace trellis::platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "platform/analytics.h"
+#include "platform/input.h"
+#include "platform/links.h"
+#include "platform/settings_store.h"
+
+namespace trellis::platform {
+
+struct Screen {
+    float Aspect() const { return static_cast<float>(width) / static_cast<float>(height); }
+
+    int width = 1280;  // Pixels; the window keeps them current.
+    int height = 720;
+    int targetFrameRate = 60;
+    bool neverSleep = false;
+};
+
+// What the machine offers to the program. As constructed it touches nothing outside the process.
+struct Services {
+    // Keeps progress and analytics in the user's data directory and lets links open.
+    void ConnectToDesktop();
+
+    SettingsStore settings;
+    Analytics analytics;
+    Links links;
+    Input input;
+    Screen screen;
+    std::string deviceId = "00000000000000000000000000000000";
+    bool quitRequested = false;
+};
+
+}  // namespace trellis::platform
