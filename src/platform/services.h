@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/analytics.h"
+#include "platform/body/body_feed.h"
 #include "platform/input.h"
 #include "platform/links.h"
 #include "platform/settings_store.h"
@@ -28,6 +30,7 @@ struct Services {
     Links links;
     Input input;
     Screen screen;
+    std::unique_ptr<BodyFeed> body = std::make_unique<BodyFeed>();  // Never null.
     std::string deviceId = "00000000000000000000000000000000";
     bool quitRequested = false;
 };

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+
+#include "platform/body/body_feed.h"
+#include "platform/body/skeleton.h"
+
+namespace trellis::platform {
+
+// The rate at which a camera delivers poses.
+inline constexpr float kPosesPerSecond = 15;
+
+// Says on which frames a camera would deliver a pose.
+class PoseBeat {
+public:
+    bool Tick(float seconds);
+
+private:
+    float untilNext_ = 0;
+};
+
+// A small generator of the feeds' own, so that a body's noise never shifts a game's draws.
+class BodyChance {
+public:
+    explicit BodyChance(std::uint32_t seed) : state_(seed * 0x9E3779B97F4A7C15ull) {}
+    float Between(float low, float high);
+    glm::vec2 Within(glm::vec2 halfSize);
+
+private:
+    std::uint64_t state_;
+};
+
+// How a camera and a tracker fall short of the truth. The defaults are what bots play under.
+struct TrackerFlaws {
+    float lateSeconds = 0.1F;
+    // The most by which each coordinate of a landmark is off.
+    float jitter = 4;
+    std::uint32_t seed = 1;
+};
+
+// A skeleton as a tracker would report it. Left alone, it is a player who stands still.
+class SkeletonFeed : public BodyFeed {
+public:
+    explicit SkeletonFeed(const TrackerFlaws& flaws = {}) : flaws_(flaws), chance_(flaws.seed) {}
+
+    std::optional<BodyPose> Poll(float seconds) override;
+
+    Skeleton skeleton;
+
+private:
+    struct Delivery {
+        double due = 0;
+        BodyPose pose;
+    };
+
+    TrackerFlaws flaws_;
+    BodyChance chance_;
+    PoseBeat beat_;
+    double now_ = 0;
+    std::deque<Delivery> underWay_;
+};
+
+// The worst that a tracker can report: in spells, a body that flails, vanishes, leaves the picture,
+// scatters, collapses to a point or is not a number.
+class NoiseFeed : public BodyFeed {
+public:
+    explicit NoiseFeed(std::uint32_t seed) : chance_(seed) {}
+
+    std::optional<BodyPose> Poll(float seconds) override;
+
+private:
+    enum class Spell { Flail, Vanish, Leave, Scatter, Collapse, NotFinite };
+
+    void NextSpell();
+    void Flail();
+    glm::vec2 Spoil(glm::vec2 point);
+
+    BodyChance chance_;
+    PoseBeat beat_;
+    Skeleton skeleton_;
+    Spell spell_ = Spell::Flail;
+    int spellsBegun_ = 0;
+    float spellLeft_ = 0;
+};
+
+}  // namespace trellis::platform

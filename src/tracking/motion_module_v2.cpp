@@ -1,0 +1,217 @@
+#include "tracking/motion_module_v2.h"
+
+#include "platform/services.h"
+#include "tracking/picture_layer.h"
+
+namespace trellis {
+namespace {
+
+using enum BodyPointIndex;
+
+constexpr float kLowestNose = 100;
+constexpr float kHighestNose = 512;
+constexpr int kChecksBeforePause = 3;
+constexpr float kHandImageRate = 8;
+constexpr float kWalkSampleSeconds = 0.2F;
+constexpr float kWalkingSpeed = 5;
+
+bool IsOutOfOuterBox(Vec2 head) {
+    return head.y > 550 || head.y < -150 || std::abs(head.x) > 700;
+}
+
+bool IsInInnerBox(Vec2 head) {
+    return head.y > -150 && head.y < 450 && std::abs(head.x) < 400;
+}
+
+void Show(const Handle<Object>& optional, bool show) {
+    if (optional) optional->SetActive(show);
+}
+
+void ShowDot(const Handle<Object>& point, bool show) {
+    if (point && point->IsActive()) point->Require<BodyPointRenderer>().SetEnabled(show);
+}
+
+}  // namespace
+
+void MotionModuleV2::OnCreate() {
+    Platform().screen.targetFrameRate = 60;
+    Platform().screen.neverSleep = true;
+    Instance = this;
+    SetDontDestroyOnLoad();
+    Show(_goBackButton, false);
+    _playerPosConfirmed = _skipRecognitionStage;
+}
+
+void MotionModuleV2::OnStart() {
+    RunAsync(Track());
+}
+
+void MotionModuleV2::OnFixedUpdate() {
+    if (!_canStartGame) return;
+    shoulderAngle = TiltAngle(BodyPosition(LeftShoulder), BodyPosition(RightShoulder));
+    headAngle = TiltAngle(BodyPosition(LeftEye), BodyPosition(RightEye));
+    DetectCircles();
+    if (jump_.Step(BodyPosition(LeftAnkle).y, BodyPosition(RightAnkle).y, Clock::kFixedStep))
+        onJumped.Raise();
+}
+
+void MotionModuleV2::OnUpdate() {
+    if (!showEndhand) return;
+    const float share = kHandImageRate * Time().Delta();
+    rHandImg->SetLocalPosition(Lerp(rHandImg->LocalPosition(), _rightHand->LocalPosition(), share));
+}
+
+void MotionModuleV2::ReStartModuel(bool doNotCountDown) {
+    _doNotCountDown = doNotCountDown;
+    EndReCalibration();
+    if (_playerPosConfirmed) StartCountDown();
+}
+
+void MotionModuleV2::EndGame() {
+    Show(_goBackButton, false);
+    ShowHideHand(false);
+    EndReCalibration();
+}
+
+void MotionModuleV2::ShowHideHand(bool show) {
+    showEndhand = show;
+    rHandImg->SetActive(show);
+}
+
+void MotionModuleV2::ShowPicture(PictureMode mode, const Trackable& owner) {
+    pictureMode_ = mode;
+    pictureOwner_ = owner;
+}
+
+Sequence MotionModuleV2::Track() {
+    co_await Until([this] { return _trackingPointsParent->ChildCount() >= kBodyPointCount; });
+    for (int i = 0; i < kBodyPointCount; ++i) {
+        if (!_bodyPoints[i]) continue;
+        _trackingBodyPoints[i] = _trackingPointsParent->Child(i);
+        _trackingBodyPoints[i]->name = _bodyPoints[i]->name;
+    }
+    while (true) {
+        co_await EndOfFrame();
+        SetBodyPoints();
+    }
+}
+
+void MotionModuleV2::SetBodyPoints() {
+    if (_playerPosConfirmed) {
+        for (const BodyPointIndex index : activeBodyPointIndexes) Follow(index);
+        return;
+    }
+    bool allDetected = true;
+    for (const BodyPointIndex index : confirmingBodyPointIndexes) allDetected &= Confirm(index);
+    if (!allDetected) return;
+
+    _canStartGame = _playerPosConfirmed = true;
+    StartCountDown();
+    RunAsync(CheckPlayerPos());
+    RunAsync(CheckWalk());
+}
+
+void MotionModuleV2::Follow(BodyPointIndex index) {
+    _bodyPoints[index]->SetLocalPosition(_trackingBodyPoints[index]->LocalPosition());
+}
+
+// Until it is detected, a body point stands on its marker.
+bool MotionModuleV2::Confirm(BodyPointIndex index) {
+    if (_bodyPointDetected[index]) {
+        Follow(index);
+        return true;
+    }
+    const Vec2 tracked = _trackingBodyPoints[index]->LocalPosition();
+    const bool onMarker = glm::distance(tracked, BodyPosition(index)) < _distThreshold;
+    const bool atNoseHeight = index == Nose && tracked.y > kLowestNose && tracked.y < kHighestNose;
+    if (!onMarker && !atNoseHeight) return false;
+    _bodyPointDetected[index] = true;
+    _bodyPoints[index]->Require<BodyPointRenderer>().material = _greenMaterial;
+    return true;
+}
+
+void MotionModuleV2::StartCountDown() {
+    countDown_.Stop();
+    Show(_countDown, false);
+    Show(_countDownEN, false);
+    countDown_ = RunAsync(CountDownIE());
+}
+
+Sequence MotionModuleV2::CountDownIE() {
+    if (_skipRecognitionStage) co_return;
+    co_await Seconds(1);
+    Show(_bodyOutline, false);
+    if (!_doNotCountDown) {
+        const Handle<Object> numbers = host_->IsEnglish() ? _countDownEN : _countDown;
+        Show(numbers, true);
+        co_await Seconds(kCountDownSeconds);
+        Show(numbers, false);
+    }
+    _maskSettings->SetAlpha(_alpahAfterRecognition);
+    for (const Handle<Object>& point : _bodyPoints) ShowDot(point, true);
+    host_->StartGame();
+    ApplyAfterStartSettings();
+}
+
+void MotionModuleV2::ApplyAfterStartSettings() {
+    if (_changeModulePosAfterStart) _moduleRect->SetLocalPosition(_modulePosAfterStart);
+    if (_hideWebCamAfterStart) _maskSettings->SetAlpha(0);
+    if (_showShadowAfterStart) _maskSettings->SetShadow(_alpahAfterRecognition);
+    if (!_hideBodyPointsAfterStart) return;
+    for (const Handle<Object>& point : _bodyPoints) {
+        if (_useAllBodyPointsAfterStart) Show(point, true);
+        ShowDot(point, false);
+    }
+}
+
+Sequence MotionModuleV2::CheckPlayerPos() {
+    while (true) {
+        co_await RealSeconds(1);
+        CheckHead(_headPos->LocalPosition());
+    }
+}
+
+// Resuming leaves the count as it is, so a player who steps straight out again is paused at once.
+void MotionModuleV2::CheckHead(Vec2 head) {
+    if (isInMenu || !host_->CanPause()) {
+        EndReCalibration();
+    } else if (_reCalibrating) {
+        if (IsInInnerBox(head)) SetReCalibrating(false);
+    } else if (!IsOutOfOuterBox(head)) {
+        _outOfBoxCount = 0;
+    } else if (++_outOfBoxCount >= kChecksBeforePause) {
+        SetReCalibrating(true);
+    }
+}
+
+void MotionModuleV2::SetReCalibrating(bool reCalibrating) {
+    _reCalibrating = reCalibrating;
+    Show(_bodyOutline, reCalibrating);
+    _maskSettings->SetAlpha(reCalibrating ? 1 : 0);
+    if (reCalibrating) {
+        host_->PauseGame();
+    } else {
+        host_->ResumeGame();
+    }
+    Show(reCalibrationCam, reCalibrating);
+}
+
+void MotionModuleV2::EndReCalibration() {
+    _outOfBoxCount = 0;
+    if (_reCalibrating) SetReCalibrating(false);
+}
+
+Sequence MotionModuleV2::CheckWalk() {
+    const auto kneeHeights = [this] { return Vec2(BodyPosition(LeftKnee).y, BodyPosition(RightKnee).y); };
+    // The knees leave their markers only at the end of the next frame.
+    co_await Seconds(kWalkSampleSeconds);
+    while (true) {
+        const Vec2 before = kneeHeights();
+        co_await Seconds(kWalkSampleSeconds);
+        const Vec2 change = glm::abs(kneeHeights() - before);
+        walkSpeed = (change.x + change.y) / 2;
+        isWalking = walkSpeed > kWalkingSpeed;
+    }
+}
+
+}  // namespace trellis

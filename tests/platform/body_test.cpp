@@ -1,0 +1,126 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "platform/body/clip_feed.h"
+#include "platform/body/simulated_feeds.h"
+
+namespace trellis::platform {
+namespace {
+
+using enum BodyPointIndex;
+constexpr float kFrame = 1 / 60.F;
+
+void Move(Skeleton& skeleton, float seconds) {
+    for (float time = 0; time < seconds; time += kFrame) skeleton.Step(kFrame);
+}
+
+float Span(const BodyPose& pose, BodyPointIndex a, BodyPointIndex b) {
+    return glm::distance(pose[a], pose[b]);
+}
+
+TEST(Skeleton, StandsWhereAPlayerShould) {
+    EXPECT_NEAR(StandingPose()[Nose].y, 380, 5);
+    EXPECT_NEAR(StandingPose()[LeftAnkle].y, -460, 1);
+    EXPECT_GT(StandingPose()[RightWrist].x, StandingPose()[RightShoulder].x);
+    EXPECT_GT(StandingPose()[RightEye].x, StandingPose()[LeftEye].x);
+}
+
+TEST(Skeleton, ReachesWhatIsAskedOfIt) {
+    Skeleton skeleton;
+    skeleton.intent = {.x = -200,
+                       .leftArm = {.angles = ArmAngles{180, 90}},
+                       .rightArm = {.hand = glm::vec2(60, 400)},
+                       .rightFoot = glm::vec2(20, -300)};
+    Move(skeleton, 1);
+    const BodyPose& pose = skeleton.Pose();
+    EXPECT_LT(glm::distance(pose[RightWrist], {60, 400}), 1);
+    EXPECT_LT(glm::distance(pose[RightAnkle], {20, -300}), 1);
+    EXPECT_LT(glm::distance(pose[LeftElbow], pose[LeftShoulder] - glm::vec2(Skeleton::kUpperArm, 0)), 1);
+    EXPECT_LT(glm::distance(pose[LeftWrist], pose[LeftElbow] + glm::vec2(0, Skeleton::kForearm)), 1);
+}
+
+TEST(Skeleton, NoWishTakesItBeyondHumanLimits) {
+    Skeleton skeleton;
+    BodyChance chance(7);
+    const glm::vec2 anywhere(3000);
+    float highestJump = 0;
+    for (int frame = 0; frame < 20000; ++frame) {
+        if (frame % 25 == 0) {
+            skeleton.intent = {.x = chance.Between(-900, 900),
+                               .lean = chance.Between(-200, 200),
+                               .squat = chance.Between(-2, 2),
+                               .jump = chance.Between(0, 1) < 0.3F,
+                               .jumpHeight = 1000,
+                               .rightArm = {.hand = chance.Within(anywhere), .speed = 1e6},
+                               .leftFoot = chance.Within(anywhere),
+                               .rightFoot = chance.Within(anywhere)};
+        }
+        const BodyPose before = skeleton.Pose();
+        skeleton.Step(kFrame);
+        const BodyPose& pose = skeleton.Pose();
+        ASSERT_LE(glm::distance(pose[RightWrist], before[RightWrist]), kMaxHandSpeed * kFrame + 0.1F);
+        ASSERT_LE(std::abs(pose[LeftHip].x - before[LeftHip].x), kMaxStepSpeed * kFrame + 0.1F);
+        ASSERT_LE(Span(pose, RightShoulder, RightElbow), Skeleton::kUpperArm + 1);
+        ASSERT_LE(Span(pose, RightElbow, RightWrist), Skeleton::kForearm + 1);
+        ASSERT_LE(Span(pose, LeftHip, LeftKnee), Skeleton::kThigh + 1);
+        ASSERT_LE(Span(pose, LeftKnee, LeftAnkle), Skeleton::kShin + 1);
+        const float height = std::min(pose[LeftAnkle].y, pose[RightAnkle].y) - Skeleton::kFloorY;
+        ASSERT_TRUE(skeleton.IsAirborne() || height <= 1);
+        highestJump = std::max(highestJump, height);
+    }
+    EXPECT_NEAR(highestJump, kMaxJumpHeight, 2);
+}
+
+TEST(SkeletonFeed, ReportsFifteenTimesASecondLateAndJittering) {
+    SkeletonFeed feed;
+    feed.skeleton.intent.x = 1e4;
+    int poses = 0;
+    float worstError = 0;
+    for (int frame = 0; frame < 606; ++frame) {
+        const std::optional<BodyPose> pose = feed.Poll(kFrame);
+        if (!pose) continue;
+        ++poses;
+        const float truthThen = feed.skeleton.Pose()[Nose].x - kMaxStepSpeed * 0.1F;
+        worstError = std::max(worstError, std::abs((*pose)[Nose].x - truthThen));
+    }
+    EXPECT_NEAR(poses, 150, 1);
+    EXPECT_NEAR(worstError, 4, 0.3);
+}
+
+class ClipFeedTest : public testing::Test {
+protected:
+    ~ClipFeedTest() override { std::filesystem::remove(file); }
+
+    static std::string Row(float time, float value) {
+        std::string row = std::to_string(time);
+        for (int i = 0; i < 2 * kBodyPointCount; ++i) row += "," + std::to_string(value);
+        return row + "\n";
+    }
+
+    ClipFeed Open(const std::string& rows) const {
+        std::ofstream(file) << "t,x0,y0\n" << rows;
+        return ClipFeed(file);
+    }
+
+    const std::filesystem::path file = testing::TempDir() + "clip_" + std::to_string(getpid()) + ".csv";
+};
+
+TEST_F(ClipFeedTest, PlaysEachRowOnceAndLoops) {
+    ClipFeed feed = Open(Row(0, 1) + Row(0.1F, 2));
+    std::vector<float> seen;
+    for (int frame = 0; frame < 19; ++frame) {
+        if (const auto pose = feed.Poll(kFrame)) seen.push_back((*pose)[RightFootIndex].y);
+    }
+    EXPECT_THAT(seen, testing::ElementsAre(1, 2, 1, 2));
+}
+
+TEST_F(ClipFeedTest, RefusesWhatIsNotAClip) {
+    for (const std::string& rows : {std::string(), std::string("0,1,2\n"), Row(1, 0) + Row(0, 0)}) {
+        EXPECT_THROW(Open(rows), std::runtime_error) << rows;
+    }
+    EXPECT_THROW(ClipFeed("no such file"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace trellis::platform
