@@ -38,6 +38,7 @@ public:
         for (int level : {FLUID_WARN, FLUID_INFO}) fluid_set_log_function(level, nullptr, nullptr);
         fluid_settings_t* settings = settings_.get();
         fluid_settings_setnum(settings, "synth.sample-rate", kSampleRate);
+        fluid_settings_setint(settings, "synth.polyphony", 1024);
         // Decoding all of the font's samples would take seconds.
         fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
         fluid_settings_setint(settings, "synth.lock-memory", 0);
@@ -74,8 +75,18 @@ public:
         fluid_synth_pitch_wheel_sens(synth, 0, kBendSemitones);
     }
 
-    // Velocity 0 ends the note.
-    void Strike(int key, int velocity) { fluid_synth_noteon(synth_.get(), 0, key, velocity); }
+    // False when the instrument does not reach that key.
+    bool Press(int key, int velocity) {
+        ++held_[key];
+        const int before = fluid_synth_get_active_voice_count(synth_.get());
+        fluid_synth_noteon(synth_.get(), 0, key, velocity);
+        return fluid_synth_get_active_voice_count(synth_.get()) > before;
+    }
+
+    // A key that was struck again while it was held sounds until the last of its notes ends.
+    void Release(int key) {
+        if (--held_[key] == 0) fluid_synth_noteoff(synth_.get(), 0, key);
+    }
 
     void Bend(double semitones) {
         const int wheel = static_cast<int>(kBendCentre * (1 + semitones / kBendSemitones));
@@ -95,6 +106,7 @@ private:
                                                                              delete_fluid_settings};
     std::unique_ptr<fluid_synth_t, void (*)(fluid_synth_t*)> synth_{nullptr, delete_fluid_synth};
     int font_ = 0;
+    std::map<int, int> held_;
 };
 
 // Events of the same time keep the order in which they were added.
@@ -103,13 +115,15 @@ using Events = std::multimap<double, std::function<void(Synth&)>>;
 void AddEvents(const Note& note, Events& events) {
     events.emplace(note.start, [=](Synth& synth) {
         synth.Bend(0);
-        synth.Strike(note.key, note.velocity);
+        if (!synth.Press(note.key, note.velocity)) {
+            throw NotesError(note.line, "a note lies outside its instrument's range");
+        }
     });
     for (int step = 1; note.glide != 0 && step < kGlideSteps; ++step) {
         events.emplace(note.start + note.length * step / kGlideSteps,
                        [=](Synth& synth) { synth.Bend(note.glide * step / (kGlideSteps - 1.0)); });
     }
-    events.emplace(note.start + note.length, [=](Synth& synth) { synth.Strike(note.key, 0); });
+    events.emplace(note.start + note.length, [=](Synth& synth) { synth.Release(note.key); });
 }
 
 }  // namespace

@@ -93,15 +93,8 @@ float Peak(const Signal& signal) {
 }
 
 Signal Mix(const Score& score) {
-    constexpr float kInaudible = 1e-5f;
     Signal mix;
-    for (const Voice& voice : score.voices) {
-        const Signal layer = Perform(voice);
-        if (Peak(layer) < kInaudible) {
-            throw NotesError(voice.line, "'{}' has no sound at those notes", voice.instrument);
-        }
-        AddLayer(layer, voice.level, mix);
-    }
+    for (const Voice& voice : score.voices) AddLayer(Perform(voice), voice.level, mix);
     unsigned seed = 0;
     for (const Sweep& sweep : score.sweeps) AddLayer(Synthesise(sweep, ++seed), sweep.level, mix);
 

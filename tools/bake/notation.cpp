@@ -128,6 +128,7 @@ void WriteOut(const Section& section, const std::string& name, const Placement& 
         if (step.text == ".") continue;
         const int octave = static_cast<int>(voice.octave);
         for (Note note : drum ? std::vector{DrumNote(step, *drum)} : PitchedNotes(step, chords, octave)) {
+            note.line = step.line;
             note.start = placement.start + step.position * placement.barSeconds;
             note.length = (step.end - step.position) * placement.barSeconds * voice.gate;
             if (!step.onBeat) note.velocity -= kOffBeatDrop;

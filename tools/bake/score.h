@@ -19,6 +19,7 @@ struct NotesError : std::runtime_error {
 
 // Times are seconds, keys MIDI numbers (60 is c4), levels decibels against the other layers.
 struct Note {
+    int line = 0;
     double start = 0;
     double length = 0;
     int key = 60;
