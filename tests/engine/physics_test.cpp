@@ -231,6 +231,47 @@ TEST_F(PhysicsTest, TriggersNeedNoBodyButIgnoreScenery) {
     EXPECT_THAT(log.lines, ElementsAre("enter Hand", "exit Hand", "enter Hand"));
 }
 
+TEST_F(PhysicsTest, AFastShotSetsOffAThinTriggerButATeleportDoesNot) {
+    auto& log = Trigger<BoxCollider>("Gate", {0, 0, 3.1F}, Vec3(5, 5, 0.05F)).object.Add<ContactLog>();
+    Rigidbody& shot = Floating({}, 0.1F);
+    shot.velocity = {0, 0, 100};
+    Steps(2);
+    shot.Stop();
+    Steps(2);
+    shot.object.SetPosition({});
+    Steps(2);
+    EXPECT_THAT(log.lines, ElementsAre("enter Ball", "exit Ball"));
+}
+
+TEST_F(PhysicsTest, TyresRunSmoothlyOverTheSeamsOfAMesh) {
+    std::vector<Vec3> vertices;
+    std::vector<std::uint32_t> indices;
+    for (std::uint32_t i = 0; i < 200; i += 2) {
+        vertices.insert(vertices.end(), {{-5, 0, i - 4.F}, {5, 0, i - 4.F}});
+        if (i > 0) indices.insert(indices.end(), {i - 2, i - 1, i, i, i - 1, i + 1});
+    }
+    Solid<MeshCollider>("Road", {}, vertices, indices).material = Bouncy(0);
+    auto& car = root.AddChild("Car", {0, 0.5F, 0}).Add<Rigidbody>();
+    for (const float x : {-1, 1}) {
+        for (const float z : {-1.5F, 1.5F}) car.object.AddChild("Tyre", {x, 0, z}).Add<SphereCollider>();
+    }
+    car.velocity = {0, 0, 40};
+    for (int i = 0; i < 200; ++i) {
+        car.AddForce({0, -40, 0}, ForceMode::Acceleration);
+        Steps(1);
+        ASSERT_NEAR(car.Position().y, 0.5F, 0.03F) << i;
+    }
+    EXPECT_THAT(car.velocity, IsNear(Vec3(0, 0, 40), 0.5));
+}
+
+TEST_F(PhysicsTest, ABallSlidesSmoothlyOverTiles) {
+    for (int i = 0; i < 50; ++i) Solid<BoxCollider>("Tile", {0, -1, i * 2}, Vec3(2)).material = Bouncy(0.5F);
+    Rigidbody& ball = Ball({0, 0.5F, 0});
+    ball.velocity = {0, 0, 23};
+    Steps(200);
+    EXPECT_THAT(ball.Position(), IsNear(Vec3(0, 0.5F, 92), 0.02));
+}
+
 TEST_F(PhysicsTest, ListenersMayRemoveHideAndCreate) {
     Object& coin = Trigger<SphereCollider>("Coin", {}).object;
     auto& left = Trigger<SphereCollider>("Left", {-0.8F, 0, 0}).object.Add<ContactLog>();
@@ -278,6 +319,45 @@ TEST_F(PhysicsTest, RaysSeeTheSceneAsItIsNow) {
     EXPECT_THAT(all[0].point, IsNear(Vec3(0, 4.5F, 0), 1e-3));
     EXPECT_EQ(all[1].collider->object.name, "Zone");
     EXPECT_FALSE(physics.Raycast({0, 9, 0}, -kUp, 20, {.layers = 1 << 8}));
+}
+
+TEST_F(PhysicsTest, AnyChangeAtAnyTimeLeavesTheWorldSound) {
+    Floor();
+    Solid<BoxCollider2D>("Floor", {0, -0.5F, 0}, Vec2(400, 1));
+    Rng rng(5);
+    const auto point = [&] { return Vec3(rng.Range(-2.F, 2.F), rng.Range(0.F, 3.F), rng.Range(-2.F, 2.F)); };
+    const std::vector<Template> kinds{
+        [](Object& o) { o.Add<BoxCollider>().object.Add<Rigidbody>(); },
+        [](Object& o) { o.Add<SphereCollider>().object.Add<Rigidbody>(); },
+        [](Object& o) { o.Add<CapsuleCollider>(0.3F, 1.F); },
+        [](Object& o) {
+            o.Add<MeshCollider>(std::vector{kRight, kUp, kForward}, std::vector{0U, 1U, 2U});
+        },
+        [](Object& o) { o.Add<BoxCollider2D>().object.Add<Rigidbody2D>(); },
+        [](Object& o) { o.Add<CircleCollider2D>(); }};
+    std::vector<Handle<Object>> slots(30);
+    const std::vector<Template> changes{
+        [](Object& o) { o.Destroy(); },
+        [](Object& o) { o.SetActive(!o.IsActive()); },
+        [&](Object& o) { o.SetPosition(point()).SetLocalEuler(point() * 90.F); },
+        [&](Object& o) { o.SetLocalScale(glm::round(point()) / 2.F); },
+        [](Object& o) { o.Require<ColliderBase>().isTrigger ^= true; },
+        [](Object& o) { o.Components().back()->SetEnabled(!o.Components().back()->IsEnabled()); },
+        [](Object& o) {
+            if (auto* body = o.Get<BodyBase>()) body->isKinematic ^= true;
+        },
+        [&](Object& o) {
+            const Handle<Object> parent = slots[rng.Range(0, 30)];
+            o.SetParent(parent && !parent->IsWithin(o) ? *parent : root, Object::Keep::LocalPose);
+        }};
+    for (int i = 0; i < 6000; ++i) {
+        Handle<Object>& slot = slots[rng.Range(0, 30)];
+        if (!slot) slot = root.Instantiate(kinds[i % kinds.size()]).SetPosition(point());
+        changes[rng.Range(0, static_cast<int>(changes.size()))](*slot);
+        if (i % 7 == 0) physics.Raycast(point(), point(), 10);
+        if (i % 3 == 0) Frames(1);
+        ASSERT_TRUE(!slot || IsFinite(slot->Position())) << i;
+    }
 }
 
 TEST(PhysicsDeterminism, TheSameInputsGiveTheSamePile) {

@@ -29,6 +29,7 @@ struct BasicCollision {
 // - Trigger events need a trigger on either side and no body. Only a trigger and a solid collider that
 //   have no bodies and have never moved ignore each other, so that scenery does not set off the zones
 //   placed on it.
+// - A body sets off the triggers that it passes through within a step, by its velocity or by MovePosition.
 // - Collision events need two solid colliders, at least one of them on a body that is not kinematic.
 // - Stay comes in every step after the one of Enter.
 // - Exit also comes when a collider is disabled or hidden, but not when it is removed.

@@ -7,6 +7,14 @@
 namespace trellis::physics {
 namespace {
 
+// The cosine of 30 degrees.
+constexpr btScalar kSeamCosine = 0.866;
+
+btVector3 TriangleNormal(const TriangleShape& mesh, int triangle, Vec3 scale) {
+    const auto corner = [&](int i) { return mesh.vertices[mesh.indices[3 * triangle + i]] * scale; };
+    return ToBullet(glm::cross(corner(1) - corner(0), corner(2) - corner(0))).safeNormalize();
+}
+
 struct OverlapTest : btCollisionWorld::ContactResultCallback {
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
@@ -65,6 +73,18 @@ void BulletCollider::Glide(const Pose&, const Motion& motion) {
 
 btTransform BulletCollider::ShapeTransform(const Pose& origin) const {
     return ToBullet(origin) * Translation(ToBullet(offset_));
+}
+
+btVector3 BulletCollider::Smoothed(const btVector3& normal, int part) const {
+    if (carrier) return normal;
+    const btMatrix3x3& turn = native_.getWorldTransform().getBasis();
+    const Collider::Shape& shape = static_cast<Collider&>(collider).GetShape();
+    btVector3 face = normal;
+    if (std::holds_alternative<BoxShape>(shape)) face = turn.getColumn((normal * turn).closestAxis());
+    if (const auto* mesh = std::get_if<TriangleShape>(&shape))
+        face = turn * TriangleNormal(*mesh, part, scale);
+    const btScalar cosine = face.dot(normal);
+    return std::abs(cosine) < kSeamCosine ? normal : face * std::copysign(1.0, cosine);
 }
 
 Bounds BulletCollider::WorldBounds() const {

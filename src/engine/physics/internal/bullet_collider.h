@@ -27,6 +27,9 @@ public:
     btCollisionShape& Shape() const { return *shape_; }
     // Where the shape lies when the collider's object is at `origin`.
     btTransform ShapeTransform(const Pose& origin) const;
+    // `normal`, or that of the face (of a mesh: of triangle `part`) if it is nearly that. Without this, what
+    // rolls over a seam of flat ground strikes the edge of the next piece.
+    btVector3 Smoothed(const btVector3& normal, int part) const;
 
 private:
     void Leave();

@@ -39,13 +39,13 @@ public:
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& hit, bool /*normalInWorldSpace*/) override {
         const btCollisionObject& object = *hit.m_hitCollisionObject;
-        const BulletCollider& other =
-            BulletCollider::Of(object, hit.m_localShapeInfo ? hit.m_localShapeInfo->m_triangleIndex : 0);
+        const int part = hit.m_localShapeInfo ? hit.m_localShapeInfo->m_triangleIndex : 0;
+        const BulletCollider& other = BulletCollider::Of(object, part);
+        const btVector3 normal = other.Smoothed(hit.m_hitNormalLocal, part);
         const btVector3 closing = VelocityAt(object, hit.m_hitPointLocal) - body_.getLinearVelocity();
-        if (closing.dot(hit.m_hitNormalLocal) > kBounceThreshold && simulation_.LayersMeet(part_, other)) {
+        if (closing.dot(normal) > kBounceThreshold && simulation_.LayersMeet(part_, other)) {
             auto* otherBody = const_cast<btRigidBody*>(btRigidBody::upcast(&object));
-            impact_ = {hit.m_hitFraction,   &part_, &other, otherBody, hit.m_hitPointLocal,
-                       hit.m_hitNormalLocal};
+            impact_ = {hit.m_hitFraction, &part_, &other, otherBody, hit.m_hitPointLocal, normal};
             m_closestHitFraction = hit.m_hitFraction;
         }
         return m_closestHitFraction;

@@ -49,6 +49,8 @@ void BulletWorld::PrepareContacts(btPersistentManifold& manifold) {
     for (int i = manifold.getNumContacts(); i-- > 0;) {
         btManifoldPoint& point = manifold.getContactPoint(i);
         const auto [a, b] = Colliders(manifold, point);
+        point.m_normalWorldOnB =
+            a.Smoothed(b.Smoothed(point.m_normalWorldOnB, point.m_index1), point.m_index0);
         point.m_combinedFriction = CombinedFriction(a.collider.material, b.collider.material);
         point.m_combinedRestitution = CombinedBounciness(a.collider.material, b.collider.material);
         if (point.getDistance() > manifold.getContactProcessingThreshold()) point.m_appliedImpulse = 0;

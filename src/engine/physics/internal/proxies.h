@@ -109,6 +109,8 @@ public:
     // Whether the transform is this body's to write.
     bool IsDriving() const { return !kinematic || previous_ != pose; }
     void BeginStep();
+    // The way gone in the last step, teleports aside.
+    Vec3 Travel() const { return pose.position - previous_.position; }
 
     // `motion` after one step of gravity, waiting pushes and drag.
     Motion Accelerate(Motion motion, Vec3 gravity, Vec3 inertia);

@@ -57,6 +57,7 @@ private:
 
     void FindTriggers();
     void FindTriggersOf(const ColliderProxy& proxy);
+    bool FindTriggersPassedBy(ColliderProxy& proxy);
     void MergeFound();
     void Announce();
     bool Announce(const Touch& touch, TouchPhase phase);

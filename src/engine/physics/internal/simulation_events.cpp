@@ -5,6 +5,9 @@
 namespace trellis::physics {
 namespace {
 
+constexpr float kLeastStride = 0.01F;
+constexpr float kMostStrides = 32;
+
 bool CanTrigger(const ColliderProxy& a, const ColliderProxy& b) {
     if (&a.object == &b.object || (a.body && a.body == b.body)) return false;
     if (a.trigger && b.trigger) return true;
@@ -44,6 +47,12 @@ void Simulation::FindTriggers() {
         if (anyTrigger && proxy->changed_) FindTriggersOf(*proxy);
         proxy->changed_ = false;
     }
+    std::vector<ColliderProxy*> swept;
+    for (const auto& proxy : colliders_) {
+        if (anyTrigger && proxy->body && FindTriggersPassedBy(*proxy)) swept.push_back(proxy.get());
+    }
+    // What they only passed must be tested again even if they now stand still.
+    for (ColliderProxy* proxy : swept) proxy->changed_ = true;
 }
 
 void Simulation::FindTriggersOf(const ColliderProxy& proxy) {
@@ -52,6 +61,24 @@ void Simulation::FindTriggersOf(const ColliderProxy& proxy) {
         if (other->changed_ || !CanTrigger(proxy, *other) || !LayersMeet(proxy, *other)) continue;
         if (proxy.Overlaps(*other)) found_.push_back(MakeTouch(proxy, *other, {}));
     }
+}
+
+// A body that goes further in a step than it is thick is also tested along its way; tells whether it was.
+bool Simulation::FindTriggersPassedBy(ColliderProxy& proxy) {
+    const Vec3 travel = proxy.body->Travel();
+    if (travel == Vec3()) return false;
+    const Vec3 size = glm::max(proxy.WorldBounds().Size(), kLeastStride);
+    const int strides = static_cast<int>(std::min(std::ceil(glm::length(travel / size)), kMostStrides));
+    if (strides < 2) return false;
+    const Vec3 end = proxy.pose.position;
+    for (int i = 1; i < strides; ++i) {
+        proxy.pose.position = end - travel * (static_cast<float>(i) / strides);
+        proxy.Follow();
+        FindTriggersOf(proxy);
+    }
+    proxy.pose.position = end;
+    proxy.Follow();
+    return true;
 }
 
 // Leaves one touch a pair: the point that pushed hardest, with the impulse of all.
