@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/picture.h"
+
+namespace trellis {
+
+class World;
+
+// Draws a world: its cameras, then the interface. It needs a platform::Window, made before it and removed
+// after it. Drawing changes nothing in the world that a play could notice.
+class Display {
+public:
+    Display();
+    ~Display();
+
+    // Into the window, at the size of the world's screen.
+    void Draw(World& world);
+    // The same picture into memory; the window may have any size.
+    Picture Capture(World& world);
+    // Waits until all that was asked for has been drawn, for measuring.
+    void Finish();
+
+    // How many triangles the cameras drew for the last picture, not counting shadows.
+    int Triangles() const;
+
+private:
+    struct Passes;
+
+    void DrawInto(World& world, unsigned framebuffer);
+
+    std::unique_ptr<Passes> passes_;
+};
+
+}  // namespace trellis

@@ -1,0 +1,97 @@
+#include "engine/render/passes/scene_pass.h"
+
+#include <GLES3/gl3.h>
+
+namespace trellis {
+namespace {
+
+constexpr int kSamples = 4;
+
+void ClearColor(Color color) {
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void SetCommonState() {
+    for (const GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST, GL_DITHER}) glDisable(feature);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glFrontFace(GL_CW);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+}  // namespace
+
+void ScenePass::Draw(const World& world, unsigned framebuffer, glm::ivec2 size) {
+    triangles_ = 0;
+    SetCommonState();
+    const std::span<const Shot> shots = shots_.Gather(world);
+    const bool hasMeshes = std::ranges::any_of(shots, &Shot::hasMeshes);
+    const unsigned target = hasMeshes ? MultisampledLike(framebuffer, size).Framebuffer() : framebuffer;
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    if (shots.empty() || !shots.front().camera->ClearsWholeScreen()) ClearColor(Rgb(0x000000));
+    for (const Shot& shot : shots) {
+        DrawShot(shot, target, size);
+        SetCommonState();
+    }
+    if (hasMeshes) multisampled_->ResolveInto(framebuffer);
+    glViewport(0, 0, size.x, size.y);
+}
+
+const gl::RenderTarget& ScenePass::MultisampledLike(unsigned framebuffer, glm::ivec2 size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    GLint alphaBits = 0;
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    const gl::TargetFormat format{.size = size, .samples = kSamples, .alpha = alphaBits > 0, .depth = true};
+    if (!multisampled_ || multisampled_->Format() != format) multisampled_.emplace(format);
+    return *multisampled_;
+}
+
+void ScenePass::DrawShot(const Shot& shot, unsigned framebuffer, glm::ivec2 size) {
+    meshes_.Begin(shot);
+    const glm::ivec2 corner = glm::round(shot.camera->viewportMin * Vec2(size));
+    const glm::ivec2 extent =
+        glm::max(glm::ivec2(glm::round(shot.camera->viewportMax * Vec2(size))) - corner, 1);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(corner.x, corner.y, extent.x, extent.y);
+    glScissor(corner.x, corner.y, extent.x, extent.y);
+    if (extent != size) glEnable(GL_SCISSOR_TEST);
+    Clear(shot);
+    shot.hasMeshes ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
+    triangles_ += meshes_.DrawOpaque();
+    DrawOverlays(shot, static_cast<float>(extent.y));
+}
+
+void ScenePass::Clear(const Shot& shot) const {
+    if (shot.hasMeshes) glClear(GL_DEPTH_BUFFER_BIT);
+    if (shot.camera->clear == ClearMode::Color) ClearColor(shot.camera->backgroundColor);
+    if (shot.camera->clear == ClearMode::Sky) sky_.Draw(shot);
+}
+
+void ScenePass::DrawOverlays(const Shot& shot, float viewportHeight) {
+    // All flat renderers go into one buffer; a see-through mesh notes how many batches come before it.
+    std::vector<std::pair<std::size_t, const MeshDraw*>> breaks;
+    painter_.Begin(shot.view, viewportHeight);
+    for (const Overlay& overlay : shot.overlays) {
+        if (overlay.flat) {
+            painter_.Add(*overlay.flat);
+        } else {
+            painter_.EndBatch();
+            breaks.emplace_back(painter_.Batches().size(), overlay.mesh);
+        }
+    }
+    breaks.emplace_back(painter_.Batches().size(), nullptr);
+
+    flats_.Begin(painter_);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    std::size_t batch = 0;
+    for (const auto& [batchesBefore, mesh] : breaks) {
+        for (; batch < batchesBefore; ++batch) triangles_ += flats_.Draw(painter_.Batches()[batch]);
+        if (mesh) triangles_ += meshes_.Draw(*mesh);
+    }
+}
+
+}  // namespace trellis

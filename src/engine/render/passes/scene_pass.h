@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/gl/render_target.h"
+#include "engine/render/passes/flat_pass.h"
+#include "engine/render/passes/mesh_pass.h"
+#include "engine/render/passes/shot_list.h"
+#include "engine/render/passes/sky_pass.h"
+
+namespace trellis {
+
+// Draws what the cameras of a world see. A picture with meshes in it is multisampled; one of sprites alone,
+// whose edges are smooth already, goes straight to its target.
+class ScenePass {
+public:
+    explicit ScenePass(gl::TextureCache& textures) : shots_(textures), meshes_(textures), flats_(textures) {}
+
+    // Leaves `framebuffer` bound with a viewport of `size` and texture unit 0 active. The depth test, culling
+    // and the scissor are off; blending is on, for colour that is multiplied by alpha.
+    void Draw(const World& world, unsigned framebuffer, glm::ivec2 size);
+    int Triangles() const { return triangles_; }
+
+private:
+    const gl::RenderTarget& MultisampledLike(unsigned framebuffer, glm::ivec2 size);
+    void DrawShot(const Shot& shot, unsigned framebuffer, glm::ivec2 size);
+    void Clear(const Shot& shot) const;
+    void DrawOverlays(const Shot& shot, float viewportHeight);
+
+    ShotList shots_;
+    SkyPass sky_;
+    MeshPass meshes_;
+    FlatPass flats_;
+    Painter painter_;
+    std::optional<gl::RenderTarget> multisampled_;
+    int triangles_ = 0;
+};
+
+}  // namespace trellis
