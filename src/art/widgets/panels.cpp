@@ -1,0 +1,82 @@
+#include "art/widgets/widgets.h"
+
+namespace trellis::art {
+namespace {
+
+constexpr Color kDimmer = kInk.WithAlpha(0.62f);
+constexpr float kBannerHeight = 108;
+constexpr float kTrackMargin = 9;
+
+// A dark capsule with a white rim, which stands out against any scene.
+Shape PlateShape(Color color) {
+    return {.radius = Shape::kRound,
+            .top = Deeper(color, 0.25f),
+            .bottom = Paler(color, 0.08f),
+            .border = 5,
+            .borderColor = kWhite,
+            .shadow = 12};
+}
+
+Text& AddBanner(Object& card, std::string title, const PopupOptions& options) {
+    const Vec2 size(std::min(options.size.x * 0.72f, 680.0f), kBannerHeight);
+    Object& banner = AddRect(card, "Banner", {.size = size, .anchor = anchor::kTop}).object;
+    banner.Add<Image>(KeyShape(options.color));
+    return Label(banner, std::move(title),
+                 {.name = "Title",
+                  .at = {0, 2},
+                  .size = size - Vec2(70, 16),
+                  .textSize = kLargeText,
+                  .outline = Deeper(options.color, 0.68f)});
+}
+
+}  // namespace
+
+Image& Panel(Object& parent, const PanelOptions& options) {
+    const Shape raised{.radius = options.radius,
+                       .bottom = Rgb(0xF5F0EA),
+                       .border = 8,
+                       .borderColor = kWhite,
+                       .lip = 12,
+                       .lipColor = Deeper(options.color, 0.3f),
+                       .shadow = 30};
+    return AddRect(parent, options.name, {options.at, options.size, options.anchor})
+        .object.Add<Image>(options.flat ? Shape{options.radius} : raised, options.color);
+}
+
+Text& Badge(Object& parent, std::string text, const BadgeOptions& options) {
+    Object& plate = AddRect(parent, options.name, {options.at, options.size, options.anchor}).object;
+    plate.Add<Image>(PlateShape(options.color));
+    const float height = options.size.y;
+    const float iconRoom = options.icon ? height * 0.6f : 0;
+    if (options.icon) Icon(plate, options.icon, {.at = {height * 0.3f, 0}, .size = height * 1.2f, .anchor = anchor::kLeft});
+    return Label(plate, std::move(text),
+                 {.at = {iconRoom / 2, 2},
+                  .size = {options.size.x - iconRoom - height * 0.55f, height},
+                  .textSize = height * 0.62f,
+                  .outline = Deeper(options.color, 0.68f)});
+}
+
+Image& ProgressBar(Object& parent, const BarOptions& options) {
+    Object& track =
+        AddRect(parent, options.name, {options.at, options.size + 2 * kTrackMargin, options.anchor}).object;
+    track.Add<Image>(PlateShape(kPanelDark));
+    const Shape glossy{.radius = Shape::kRound, .bottom = Rgb(0xF2D9C4), .gloss = 0.5f};
+    Image& fill = AddRect(track, "Fill").Stretch(Vec2(kTrackMargin)).object.Add<Image>(glossy, options.color);
+    fill.fillMethod = FillMethod::Grow;
+    fill.fillAmount = options.amount;
+    return fill;
+}
+
+PopupParts Popup(Object& parent, std::string title, const PopupOptions& options) {
+    // Past the screen's edges, so that the dimmer's smoothed edge does not show.
+    Object& root = AddRect(parent, options.name).Stretch(Vec2(-4)).object.SetActive(false);
+    root.Add<Image>(kDimmer);
+    root.Add<PointerTarget>();
+    root.Add<Appear>(1.0f);
+
+    Object& card = Panel(root, {.name = "Card", .size = options.size, .radius = 56}).object;
+    card.Add<Appear>();
+    return {root, card, options.titled ? &AddBanner(card, std::move(title), options) : nullptr};
+}
+
+}  // namespace trellis::art
