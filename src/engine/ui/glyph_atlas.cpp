@@ -1,5 +1,7 @@
 #include "engine/ui/glyph_atlas.h"
 
+#include <utility>
+
 namespace trellis {
 
 const GlyphAtlas::Slot& GlyphAtlas::Find(const DistanceField& field) {
