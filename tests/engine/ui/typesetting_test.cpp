@@ -1,0 +1,83 @@
+#include "engine/ui/typesetting.h"
+
+#include <set>
+
+#include "engine/ui/utf8.h"
+#include "support/world_test.h"
+
+namespace trellis {
+namespace {
+
+class TypesettingTest : public WorldTest {
+protected:
+    std::vector<uint32_t> GlyphsOf(const std::string& text) {
+        std::vector<uint32_t> indices;
+        for (const PlacedGlyph& glyph : Typeset(fonts, {.text = text}).glyphs) indices.push_back(glyph.index);
+        return indices;
+    }
+
+    FontLibrary& fonts = world.Use<FontLibrary>();
+};
+
+TEST_F(TypesettingTest, PersianRunsFromTheRightAroundDigitsAndLatin) {
+    std::vector<int> order;
+    for (const ShapedGlyph& glyph : fonts.Shape(U"سه 12 تو Go", Font::Latin, true)) {
+        order.push_back(glyph.character);
+        EXPECT_NE(glyph.index, 0u);
+        const bool persianLetter = glyph.character < 2 || glyph.character == 6 || glyph.character == 7;
+        EXPECT_EQ(glyph.font, persianLetter ? Font::Persian : Font::Latin);
+    }
+    EXPECT_THAT(order, testing::ElementsAre(9, 10, 8, 7, 6, 5, 3, 4, 2, 1, 0));
+}
+
+TEST_F(TypesettingTest, PersianLettersJoinUnlessAHalfSpacePartsThem) {
+    const uint32_t alone = GlyphsOf("ه").at(0);
+    const std::vector<uint32_t> joined = GlyphsOf("ههه");
+    EXPECT_EQ(std::set<uint32_t>({alone, joined.at(0), joined.at(1), joined.at(2)}).size(), 4u);
+
+    const std::vector<uint32_t> parted = GlyphsOf("ه\u200Cه");
+    EXPECT_EQ(parted.front(), alone);
+    EXPECT_EQ(parted.back(), alone);
+}
+
+TEST_F(TypesettingTest, NumbersInPersianTakePersianDigitsButNamesKeepTheirs) {
+    EXPECT_EQ(GlyphsOf("مرحله 12"), GlyphsOf("مرحله ۱۲"));
+    EXPECT_NE(GlyphsOf("نام ali12"), GlyphsOf("نام ali۱۲"));
+}
+
+TEST_F(TypesettingTest, ATextWrapsAndThenShrinksIntoItsBox) {
+    for (const char* text : {"Swing your right hand to return the ball", "دست راست را بچرخان تا توپ را برگردانی"}) {
+        const auto layOut = [&](Vec2 box, bool wrap) {
+            const TextLayout layout = Typeset(fonts, {.text = text, .size = 40, .box = box, .wrap = wrap});
+            const Vec2 half = box / 2.0f;
+            for (const PlacedGlyph& glyph : layout.glyphs) {
+                EXPECT_TRUE(glm::all(glm::lessThanEqual(glm::abs(glyph.position), half))) << text;
+            }
+            return std::pair(layout.lineCount, layout.size);
+        };
+        using testing::Gt, testing::Lt, testing::Pair;
+        EXPECT_THAT(layOut({2000, 100}, true), Pair(1, 40));
+        EXPECT_THAT(layOut({300, 400}, true), Pair(Gt(2), 40));
+        EXPECT_THAT(layOut({300, 80}, true), Pair(2, Lt(40)));
+        EXPECT_THAT(layOut({300, 400}, false), Pair(1, Lt(20)));
+    }
+}
+
+TEST_F(TypesettingTest, EachLineIsAlignedInTheBox) {
+    TextRequest request{.text = "ab\nabab", .size = 20, .box = {400, 200}, .alignment = Alignment::TopLeft};
+    const TextLayout topLeft = Typeset(fonts, request);
+    EXPECT_EQ(topLeft.glyphs.at(0).position.x, -200);
+    EXPECT_EQ(topLeft.glyphs.at(2).position.x, -200);
+    EXPECT_NEAR(topLeft.glyphs.at(0).position.y, 82, 5);
+
+    request.alignment = Alignment::BottomRight;
+    EXPECT_THAT(Typeset(fonts, request).end, IsNear(Vec2(200, -90), 3.0f));
+}
+
+TEST(Utf8Test, BrokenBytesBecomeReplacementsAndTakeNothingWithThem) {
+    EXPECT_EQ(EncodeUtf8(DecodeUtf8("aپ€😀")), "aپ€😀");
+    EXPECT_EQ(DecodeUtf8("\xD9z\x80\xF0\x9F"), U"\uFFFDz\uFFFD\uFFFD");
+}
+
+}  // namespace
+}  // namespace trellis
