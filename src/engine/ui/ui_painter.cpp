@@ -87,7 +87,7 @@ void UiPainter::AddQuad(UiShader shader, const TexturePtr& texture, const std::a
                         const MakeVertex& vertexAt) {
     const auto add = [&](std::span<const Vec2> polygon) {
         if (polygon.size() < 3) return;
-        for (const Vec2 corner : polygon) {
+        for (const Vec2& corner : polygon) {
             vertices_.push_back(vertexAt(corner));
             vertices_.back().position = toScreen_ * Vec4(corner, 0, 1);
         }
@@ -96,7 +96,7 @@ void UiPainter::AddQuad(UiShader shader, const TexturePtr& texture, const std::a
     if (clip_.empty()) return add(corners);
     for (const ConvexRegion& region : clip_) {
         std::vector<Vec2> polygon(corners.begin(), corners.end());
-        for (const Vec3 plane : region) polygon = Clipped(polygon, plane);
+        for (const Vec3& plane : region) polygon = Clipped(polygon, plane);
         add(polygon);
     }
 }
