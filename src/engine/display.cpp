@@ -5,6 +5,7 @@
 #include "engine/render/gl/render_target.h"
 #include "engine/render/passes/scene_pass.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_pass.h"
 #include "platform/services.h"
 
 namespace trellis {
@@ -33,6 +34,7 @@ Picture ReadPicture(glm::ivec2 size) {
 struct Display::Passes {
     gl::TextureCache textures;
     ScenePass scene{textures};
+    UiPass interface;
 };
 
 Display::Display() : passes_(std::make_unique<Passes>()) {}
@@ -59,6 +61,8 @@ int Display::Triangles() const {
 
 void Display::DrawInto(World& world, unsigned framebuffer) {
     passes_->scene.Draw(world, framebuffer, ScreenSize(world));
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    passes_->interface.Draw(world, passes_->textures, ScreenSize(world).x, ScreenSize(world).y);
     passes_->textures.EndFrame();
 }
 

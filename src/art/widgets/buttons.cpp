@@ -42,8 +42,9 @@ Button& BlankButton(Object& parent, const ButtonOptions& options) {
     Button& button = object.Add<Button>();
     object.Add<ButtonFeedback>();
 
-    Image& fill =
-        AddRect(object, "Fill").Stretch(Vec2(kRim)).object.Add<Image>(Shape{options.radius - kRim}, kFillColor);
+    Image& fill = AddRect(object, "Fill")
+                      .Stretch(Vec2(kRim))
+                      .object.Add<Image>(Shape{options.radius - kRim}, kFillColor);
     fill.fillAmount = 0;
     fill.fillMethod = size.x < 1.5f * size.y ? FillMethod::Radial : FillMethod::Horizontal;
     return button;
@@ -54,7 +55,8 @@ Button& PillButton(Object& parent, std::string text, const ButtonOptions& option
     const Vec2 size = button.rect.Size();
     const float margin = size.y * 0.3f;
     const float iconSize = options.icon ? size.y * kPillIconShare : 0;
-    if (options.icon) AddEmbossedIcon(button.object, options, {(iconSize - size.x) / 2 + margin, 0}, iconSize);
+    if (options.icon)
+        AddEmbossedIcon(button.object, options, {(iconSize - size.x) / 2 + margin, 0}, iconSize);
     Label(button.object, std::move(text),
           {.at = {iconSize / 2, 2},
            .size = {size.x - 2 * margin - iconSize, size.y - 2 * kRim},
@@ -76,7 +78,8 @@ TextInput& InputField(Object& parent, std::string placeholder, const FieldOption
     object.Add<Image>(Shape{.radius = 28, .top = kCloud, .border = kRim, .borderColor = kBlue});
     auto& input = object.Add<TextInput>();
 
-    LabelOptions line{.size = options.size - Vec2(56, 2 * kRim), .textSize = options.size.y / 2, .color = kTextDark};
+    LabelOptions line{
+        .size = options.size - Vec2(56, 2 * kRim), .textSize = options.size.y / 2, .color = kTextDark};
     input.label = Label(object, "", line);
     line.name = "Placeholder";
     line.color = kTextDark.WithAlpha(0.3f);

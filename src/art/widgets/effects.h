@@ -10,7 +10,8 @@ namespace trellis::art {
 class Appear : public DrawEffect {
 public:
     // A zoom of 1 only fades.
-    explicit Appear(float fromZoom = 0.6f, float delaySeconds = 0) : fromZoom_(fromZoom), delay_(delaySeconds) {}
+    explicit Appear(float fromZoom = 0.6f, float delaySeconds = 0)
+        : fromZoom_(fromZoom), delay_(delaySeconds) {}
 
     void OnEnable() override;
     void OnUpdate() override;

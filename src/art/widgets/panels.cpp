@@ -48,7 +48,8 @@ Text& Badge(Object& parent, std::string text, const BadgeOptions& options) {
     plate.Add<Image>(PlateShape(options.color));
     const float height = options.size.y;
     const float iconRoom = options.icon ? height * 0.6f : 0;
-    if (options.icon) Icon(plate, options.icon, {.at = {height * 0.3f, 0}, .size = height * 1.2f, .anchor = anchor::kLeft});
+    if (options.icon)
+        Icon(plate, options.icon, {.at = {height * 0.3f, 0}, .size = height * 1.2f, .anchor = anchor::kLeft});
     return Label(plate, std::move(text),
                  {.at = {iconRoom / 2, 2},
                   .size = {options.size.x - iconRoom - height * 0.55f, height},

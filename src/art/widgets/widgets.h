@@ -20,8 +20,10 @@ namespace trellis::art {
 
 // White shapes, to be tinted.
 namespace glyph {
-inline constexpr const char *kHome = "ui/home", *kReplay = "ui/replay", *kBack = "ui/back", *kPlay = "ui/play";
-inline constexpr const char *kLock = "ui/lock", *kHelp = "ui/help", *kTrophy = "ui/trophy", *kStar = "ui/star";
+inline constexpr const char *kHome = "ui/home", *kReplay = "ui/replay", *kBack = "ui/back",
+                            *kPlay = "ui/play";
+inline constexpr const char *kLock = "ui/lock", *kHelp = "ui/help", *kTrophy = "ui/trophy",
+                            *kStar = "ui/star";
 inline constexpr const char *kCheck = "ui/check", *kClose = "ui/close", *kClock = "ui/clock";
 // These two have colours of their own.
 inline constexpr const char *kHand = "ui/hand", *kGoldStar = "ui/star_gold";

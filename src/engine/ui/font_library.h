@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/math.h"
-
 #include "engine/scene/system.h"
 #include "engine/ui/text_style.h"
 
@@ -23,7 +22,7 @@ struct ShapedGlyph {
     Font font = Font::Latin;
     uint32_t index = 0;  // In the font.
     int character = 0;   // The first character of the line that it stands for.
-    Vec2 position;  // Of its origin, from the left end of the baseline.
+    Vec2 position;       // Of its origin, from the left end of the baseline.
     float advance = 0;
 };
 

@@ -19,7 +19,8 @@ GlyphAtlas::Slot GlyphAtlas::Insert(const DistanceField& field) {
     }
     const std::span<uint8_t> pixels = page_->EditPixels();
     for (int y = 0; y < field.size.y; ++y) {
-        std::copy_n(&field.pixels[y * field.size.x], field.size.x, &pixels[(pen_.y + y) * kPageWidth + pen_.x]);
+        std::copy_n(&field.pixels[y * field.size.x], field.size.x,
+                    &pixels[(pen_.y + y) * kPageWidth + pen_.x]);
     }
     const Slot slot{page_, pen_};
     pen_.x += field.size.x;

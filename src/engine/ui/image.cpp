@@ -66,9 +66,9 @@ void PaintSprite(UiPainter& painter, const Image& image, const Rect& rect) {
     const Vec2 shares[] = {Vec2(0), low / pixels, 1.0f - high / pixels, Vec2(1)};
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            painter.Picture(image.sprite.texture, {{edges[x].x, edges[y].y}, {edges[x + 1].x, edges[y + 1].y}},
-                            {uv({shares[x].x, shares[y].y}), uv({shares[x + 1].x, shares[y + 1].y})},
-                            image.color);
+            painter.Picture(
+                image.sprite.texture, {{edges[x].x, edges[y].y}, {edges[x + 1].x, edges[y + 1].y}},
+                {uv({shares[x].x, shares[y].y}), uv({shares[x + 1].x, shares[y + 1].y})}, image.color);
         }
     }
 }

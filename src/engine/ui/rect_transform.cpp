@@ -76,7 +76,8 @@ RectTransform& RectTransform::Stretch(Vec2 margin) {
 RectTransform& RectTransform::SpanBetween(Vec2 from, Vec2 to, float thickness) {
     const Vec2 way = to - from;
     SetSize({glm::length(way) + thickness, thickness});
-    object.SetLocalPosition({(from + to) / 2.0f, 0}).SetLocalEuler({0, 0, std::atan2(way.y, way.x) * kRadToDeg});
+    object.SetLocalPosition({(from + to) / 2.0f, 0})
+        .SetLocalEuler({0, 0, std::atan2(way.y, way.x) * kRadToDeg});
     return *this;
 }
 

@@ -103,9 +103,11 @@ struct Block {
     Vec2 extent;
 };
 
-Block MakeBlock(const std::vector<Paragraph>& paragraphs, const TextRequest& request, float pitch, float size) {
+Block MakeBlock(const std::vector<Paragraph>& paragraphs, const TextRequest& request, float pitch,
+                float size) {
     const bool wrap = request.wrap && request.box.x > 0;
-    std::vector<Line> lines = BreakLines(paragraphs, wrap ? request.box.x / size - 2 * request.margin : INFINITY);
+    std::vector<Line> lines =
+        BreakLines(paragraphs, wrap ? request.box.x / size - 2 * request.margin : INFINITY);
     float width = 0;
     for (const Line& line : lines) width = std::max(width, line.Width());
     const Vec2 ems(width + 2 * request.margin, kLatinLine.height + pitch * (lines.size() - 1));

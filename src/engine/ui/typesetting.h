@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/math.h"
-
 #include "engine/ui/font_library.h"
 #include "engine/ui/text_style.h"
 

@@ -24,7 +24,8 @@ std::vector<Vec2> Clipped(const std::vector<Vec2>& polygon, Vec3 plane) {
         const float fromSide = glm::dot(plane, Vec3(from, 1));
         const float toSide = glm::dot(plane, Vec3(to, 1));
         if (fromSide >= 0) kept.push_back(from);
-        if ((fromSide >= 0) != (toSide >= 0)) kept.push_back(glm::mix(from, to, fromSide / (fromSide - toSide)));
+        if ((fromSide >= 0) != (toSide >= 0))
+            kept.push_back(glm::mix(from, to, fromSide / (fromSide - toSide)));
     }
     return kept;
 }
@@ -49,7 +50,8 @@ UiPainter::Effects UiPainter::WithEffectsOf(const Object& object, Effects effect
         if (!effect || !effect->IsEnabled()) continue;
         effects.alpha *= Clamp01(effect->alpha);
         if (effect->zoom == 1) continue;
-        effects.matrix *= ComposeMatrix(object.Position() * (1 - effect->zoom), kNoRotation, Vec3(effect->zoom));
+        effects.matrix *=
+            ComposeMatrix(object.Position() * (1 - effect->zoom), kNoRotation, Vec3(effect->zoom));
     }
     return effects;
 }
@@ -106,14 +108,16 @@ void UiPainter::AddFan(UiShader shader, const TexturePtr& texture, std::size_t c
         batches_.push_back({.shader = shader, .texture = texture, .firstIndex = indices_.size()});
     }
     const auto first = static_cast<std::uint32_t>(vertices_.size() - cornerCount);
-    for (std::uint32_t i = 2; i < cornerCount; ++i) indices_.insert(indices_.end(), {first, first + i - 1, first + i});
+    for (std::uint32_t i = 2; i < cornerCount; ++i)
+        indices_.insert(indices_.end(), {first, first + i - 1, first + i});
     batches_.back().indexCount = indices_.size() - batches_.back().firstIndex;
 }
 
 void UiPainter::Picture(const TexturePtr& texture, const Rect& rect, const Rect& uv, Color color) {
     if (rect.Size().x <= 0 || rect.Size().y <= 0) return;
     AddQuad(UiShader::Picture, texture, Corners(rect), [&](Vec2 corner) {
-        return UiVertex{.point = {uv.PointAt((corner - rect.min) / rect.Size()), 0}, .color = Premultiplied(color)};
+        return UiVertex{.point = {uv.PointAt((corner - rect.min) / rect.Size()), 0},
+                        .color = Premultiplied(color)};
     });
 }
 

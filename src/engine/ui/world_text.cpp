@@ -40,17 +40,20 @@ Vec4 Inked(Vec4 below, Color ink, uint8_t value, float outline) {
 
 TexturePtr Colored(const MergedField& field, const TextStyle& style) {
     const float outline = std::min(style.outline, TextStyle::kMaxOutline);
-    const glm::ivec2 shadow = glm::round(style.shadowOffset * Vec2(1, -1) * float{DistanceField::kPixelsPerEm});
+    const glm::ivec2 shadow =
+        glm::round(style.shadowOffset * Vec2(1, -1) * float{DistanceField::kPixelsPerEm});
     std::vector<uint8_t> rgba;
     rgba.reserve(4 * field.values.size());
     for (glm::ivec2 p; p.y < field.size.y; ++p.y) {
         for (p.x = 0; p.x < field.size.x; ++p.x) {
             Vec4 color(0);
-            if (shadow != glm::ivec2(0)) color = Inked(color, style.shadowColor, field.At(p - shadow), outline);
+            if (shadow != glm::ivec2(0))
+                color = Inked(color, style.shadowColor, field.At(p - shadow), outline);
             if (outline > 0) color = Inked(color, style.outlineColor, field.At(p), outline);
             color = Inked(color, {}, field.At(p), 0);
             const Vec4 straight(Vec3(color) / std::max(color.a, 1e-4f), color.a);
-            for (int i = 0; i < 4; ++i) rgba.push_back(static_cast<uint8_t>(Clamp01(straight[i]) * 255 + 0.5f));
+            for (int i = 0; i < 4; ++i)
+                rgba.push_back(static_cast<uint8_t>(Clamp01(straight[i]) * 255 + 0.5f));
         }
     }
     return Texture::FromPixels(field.size.x, field.size.y, rgba, {.mipmaps = true});

@@ -21,7 +21,8 @@ CSVLoader::CSVLoader(std::string_view csvFile) {
 }
 
 TextTable CSVLoader::GetDictionary(std::string languageName) const {
-    for (char& letter : languageName) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    for (char& letter : languageName)
+        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
     const std::vector<std::string>& header = _lineFields.front();
     const auto cell = std::find_if(header.begin(), header.end(), [&](const std::string& name) {
         return name.find(languageName) != std::string::npos;

@@ -21,7 +21,8 @@ Handle<LanguageStore> _store;
 int _currentLanguageIndex = kUnread;
 
 LocalizationSettings Load() {
-    LocalizationSettings settings = LocalizationSettings::Parse(platform::ReadDataFile("Settings.json").value_or(""));
+    LocalizationSettings settings =
+        LocalizationSettings::Parse(platform::ReadDataFile("Settings.json").value_or(""));
     const CSVLoader _csvLoader(platform::ReadDataFile("Localization.csv").value_or(""));
     for (LanguageProperties& language : settings.Languages) {
         language.LocalizedTexts = _csvLoader.GetDictionary(language.Name);

@@ -47,15 +47,18 @@ void TextLocalizer::SelectLanguage(int languageIndex) {
 }
 
 void TextLocalizer::ShowText(const std::string& key) {
-    _localizedValue = WithLineBreaks(LocalizationManager::GetLocalizedValue(key, _currentlyLocalizedLanguage));
+    _localizedValue =
+        WithLineBreaks(LocalizationManager::GetLocalizedValue(key, _currentlyLocalizedLanguage));
     TargetComponent().text = _localizedValue;
 }
 
 void TextLocalizer::ApplyLanguageSettings() {
-    const LanguageProperties& language = LocalizationManager::Settings().Languages.at(_currentlyLocalizedLanguage);
+    const LanguageProperties& language =
+        LocalizationManager::Settings().Languages.at(_currentlyLocalizedLanguage);
     Text& text = TargetComponent();
     text.font = FixedFontAsset ? FixedFontAssetDetails.FontAsset : InWeightOf(language.FontAsset, text.font);
-    const auto& materials = FixedFontAsset ? FixedFontAssetDetails.MaterialPresets : language.OutlineMaterials;
+    const auto& materials =
+        FixedFontAsset ? FixedFontAssetDetails.MaterialPresets : language.OutlineMaterials;
     if (OutlineIndex >= 0 && OutlineIndex < std::ssize(materials)) text.style = materials[OutlineIndex];
     text.rightToLeft = language.Direction == TextDirection::RTL;
     MirrorAlignment(text.rightToLeft);

@@ -17,7 +17,8 @@ void LocalizeRectTransform::ApplyLocalization(int languageIndex) {
 }
 
 void LocalizeRectTransform::SetRectTransformProperties(int languageIndex) {
-    _localizedValues.at(languageIndex) = {TargetComponent().AnchoredPosition(), TargetComponent().SizeDelta()};
+    _localizedValues.at(languageIndex) = {TargetComponent().AnchoredPosition(),
+                                          TargetComponent().SizeDelta()};
 }
 
 void LocalizeGridLayoutGroup::ApplyLocalization(int languageIndex) {

@@ -49,7 +49,8 @@ void InitCache(World& world);
 Object& Instantiate(const std::string& path, Object& parent);
 // A copy of the template that has the name of `model`.
 Object& Instantiate(const Object& model, Object& parent);
-Object& Instantiate(const Component& maker, const std::string& path, Vec3 position = {}, Quat rotation = kNoRotation);
+Object& Instantiate(const Component& maker, const std::string& path, Vec3 position = {},
+                    Quat rotation = kNoRotation);
 Object& Instantiate(const Component& maker, const NamedTemplate& original, Vec3 position = {},
                     Quat rotation = kNoRotation);
 
@@ -68,7 +69,8 @@ Object* FindOrMakeUI(World& world, const std::string& origianlPath, std::optiona
 // else as a bare T, if it is not there yet. None, and a logged error, when there is no such root.
 template <class T>
 T* InstantiateUI(World& world, const std::string& origianlPath, std::optional<Vec3> localPosition = {}) {
-    const Object* object = FindOrMakeUI(world, origianlPath, localPosition, [](Object& bare) { bare.Add<T>(); });
+    const Object* object =
+        FindOrMakeUI(world, origianlPath, localPosition, [](Object& bare) { bare.Add<T>(); });
     return object ? object->Get<T>() : nullptr;
 }
 

@@ -8,7 +8,8 @@ namespace trellis::Util {
 
 std::vector<int> RandomIntOverlapNone(Rng& random, int length, int min, int max) {
     if (length < 0 || length > std::max<int64_t>(int64_t{max} - min, 0)) {
-        throw std::invalid_argument(fmt::format("There are not {} different integers in [{}, {})", length, min, max));
+        throw std::invalid_argument(
+            fmt::format("There are not {} different integers in [{}, {})", length, min, max));
     }
     std::vector<int> values;
     while (std::ssize(values) < length) {

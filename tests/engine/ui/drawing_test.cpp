@@ -14,7 +14,8 @@ class InterfaceDrawingTest : public WorldTest {
 protected:
     InterfaceDrawingTest() {
         root.AddChild("Camera", {0, 0, -10})
-            .Add<Camera>(CameraOptions{.orthographic = true, .clear = ClearMode::Color, .backgroundColor = kBlack});
+            .Add<Camera>(
+                CameraOptions{.orthographic = true, .clear = ClearMode::Color, .backgroundColor = kBlack});
     }
 
     void Draw() {
@@ -73,7 +74,8 @@ TEST_F(InterfaceDrawingTest, APictureIsLiveAndCanBeMirroredFittedAndSliced) {
     const auto texture = Texture::FromPixels(40, 40, {}, {.format = PixelFormat::Rgb});
     auto& image = AddRect(canvas, "Picture", {.size = {800, 400}}).object.Add<Image>(Sprite(texture));
     Draw();
-    for (int i = 0; i < 40 * 40; ++i) texture->EditPixels()[3 * i + (i % 40 < 20 && i / 40 < 20 ? 0 : 2)] = 255;
+    for (int i = 0; i < 40 * 40; ++i)
+        texture->EditPixels()[3 * i + (i % 40 < 20 && i / 40 < 20 ? 0 : 2)] = 255;
     Draw();
     ExpectColor({-300, 100}, kRed);
     ExpectColor({-300, -100}, kBlue);

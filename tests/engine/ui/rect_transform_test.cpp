@@ -28,7 +28,8 @@ TEST_F(RectTransformTest, AnchoredAndLocalPositionAreOneValue) {
 
 TEST_F(RectTransformTest, ChildrenFollowTheirAnchorsWhenTheScreenChanges) {
     RectTransform& sheet = AddRect(canvas.AddChild("Plain"), "Sheet").Stretch({20, 10});
-    RectTransform& corner = AddRect(sheet.object, "Corner", {.anchor = anchor::kLeft, .pivot = anchor::kLeft});
+    RectTransform& corner =
+        AddRect(sheet.object, "Corner", {.anchor = anchor::kLeft, .pivot = anchor::kLeft});
     sheet.object.SetActive(false);
     Frames(1);
     ExpectAt(corner, {-730, 0});

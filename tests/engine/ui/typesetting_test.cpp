@@ -46,7 +46,8 @@ TEST_F(TypesettingTest, NumbersInPersianTakePersianDigitsButNamesKeepTheirs) {
 }
 
 TEST_F(TypesettingTest, ATextWrapsAndThenShrinksIntoItsBox) {
-    for (const char* text : {"Swing your right hand to return the ball", "دست راست را بچرخان تا توپ را برگردانی"}) {
+    for (const char* text :
+         {"Swing your right hand to return the ball", "دست راست را بچرخان تا توپ را برگردانی"}) {
         const auto layOut = [&](Vec2 box, bool wrap) {
             const TextLayout layout = Typeset(fonts, {.text = text, .size = 40, .box = box, .wrap = wrap});
             const Vec2 half = box / 2.0f;

@@ -11,7 +11,8 @@ namespace {
 using UtilTest = WorldTest;
 
 TEST_F(UtilTest, DistinctIntegersRunOutWithAnError) {
-    EXPECT_THAT(Util::RandomIntOverlapNone(world.Random(), 4, -1, 3), testing::UnorderedElementsAre(-1, 0, 1, 2));
+    EXPECT_THAT(Util::RandomIntOverlapNone(world.Random(), 4, -1, 3),
+                testing::UnorderedElementsAre(-1, 0, 1, 2));
     EXPECT_THAT(Util::RandomIntOverlapNone(world.Random(), 0, 0, 0), testing::IsEmpty());
     EXPECT_THROW(Util::RandomIntOverlapNone(world.Random(), 4, 0, 3), std::invalid_argument);
 }
