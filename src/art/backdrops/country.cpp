@@ -1,0 +1,243 @@
+#include "art/backdrops/pictures.h"
+#include "art/curves.h"
+#include "art/motion.h"
+#include "art/shapes.h"
+
+namespace trellis::art {
+namespace {
+
+struct Season {
+    Paint sky;
+    Color sun;
+    Vec2 sunAt;
+    float sunRadius;
+    Paint clouds;
+    Color peaks;
+    Color farHills;
+    Color nearHills;
+    Color ground;
+    std::array<Color, 3> leaves;
+    Color trunk = kWoodDark;
+};
+
+constexpr Swell kFarHills{-1.25f, 0.55f, 9, 2.2f}, kNearHills{-2.35f, 0.45f, 12, 4.6f},
+    kGround{-3.55f, 0.1f, 8};
+
+Season ColorsOf(BackdropTheme season) {
+    switch (season) {
+        case BackdropTheme::Marsh:
+            return {{Rgb(0xF2FBD8), Rgb(0x52C0E8)},
+                    Rgb(0xFFF8C8),
+                    {-4.2f, 2.6f},
+                    0.75f,
+                    {Rgb(0xD8F2F2), kWhite},
+                    Rgb(0x9CCFD4),
+                    Rgb(0x86CBA8),
+                    Rgb(0x58C4D8),
+                    Rgb(0x5CB454),
+                    {Rgb(0x35A56C), Rgb(0x5CBC62), Rgb(0x2C9478)}};
+        case BackdropTheme::Autumn:
+            return {{Rgb(0xFFF0CE), Rgb(0x6CB8EE)},
+                    Rgb(0xFFF4C0),
+                    {4.4f, 2.2f},
+                    0.8f,
+                    {Rgb(0xFBE6DA), kWhite},
+                    Rgb(0xBCB0D8),
+                    Rgb(0xEEC888),
+                    Rgb(0xE0B455),
+                    Rgb(0xB0B442),
+                    {kOrange, Rgb(0xE8583C), Rgb(0xF9BC30)}};
+        case BackdropTheme::Winter:
+            return {{Rgb(0xEEF4FF), Rgb(0x62A4EC)},
+                    Rgb(0xFFFCEA),
+                    {-4.4f, 2.4f},
+                    0.7f,
+                    {Rgb(0xD8E6FC), kWhite},
+                    Rgb(0x98B4E6),
+                    Rgb(0xCADDF9),
+                    Rgb(0xDFEBFD),
+                    kSnow,
+                    {Rgb(0x2A8E96), Rgb(0x3CA4A4), Rgb(0x2B7A96)}};
+        case BackdropTheme::Sunset:
+            return {{Rgb(0xFFC878), Rgb(0x8460CC)},
+                    Rgb(0xFFF0B0),
+                    {1.2f, 0.35f},
+                    1.45f,
+                    {Rgb(0xFF9C9C), Rgb(0xFFD6B8)},
+                    Rgb(0xE08C9C),
+                    Rgb(0xB86CA4),
+                    Rgb(0x84529E),
+                    Rgb(0x52408C),
+                    {Rgb(0x543A8A), Rgb(0x684294), Rgb(0x443480)},
+                    Rgb(0x342868)};
+        default:
+            return {{Rgb(0xDDF5FF), Rgb(0x45AAF7)},
+                    Rgb(0xFFEE88),
+                    {4.4f, 3},
+                    0.8f,
+                    {Rgb(0xD6EBFF), kWhite},
+                    Rgb(0x9CC2EC),
+                    Rgb(0x9EDA9C),
+                    Rgb(0x8CD45E),
+                    Rgb(0x62BE48),
+                    {kGreen, Rgb(0x6CC440), Rgb(0x2CA662)}};
+    }
+}
+
+void PaintSky(Sketch& s, const Season& season) {
+    const Color middle = Mix(Mix(season.sky.bottom, season.sky.top, 0.55f), season.clouds.bottom, 0.25f);
+    s.Band(-2, 2, {season.sky.bottom, middle}).Band(2, 5.5f, {middle, season.sky.top});
+    s.Circle(season.sunAt, season.sunRadius, {season.sun, Paler(season.sun, 0.5f)}).Layer("Sky");
+    s.Circle({}, season.sunRadius * 1.3f, season.sun.WithAlpha(0.25f))
+        .Glow({}, Vec2(season.sunRadius * 2.8f), season.sun.WithAlpha(0.6f));
+    s.Layer("Halo", season.sunAt).Add<Pulse>(0.05f, 5.f);
+}
+
+void PaintPeaks(Sketch& s, const Season& season) {
+    const Color foot = Mix(season.peaks, season.sky.bottom, 0.65f),
+                snow = Mix(season.clouds.top, season.peaks, 0.1f);
+    s.Across(9, [&](float x, int i) {
+        const auto scope = s.Push({x, -2}, s.rng.Range(0.85f, 1.1f) * (i % 2 ? 0.75f : 1.05f));
+        s.Fill({}, {{-3.2f, 0}, {3.2f, 0}, {0.16f, 2.9f}, {0, 2.96f}, {-0.16f, 2.9f}}, {foot, season.peaks});
+        s.Fill({}, {{0.7f, 0}, {3.2f, 0}, {0.16f, 2.9f}, {0.1f, 2}, {0.6f, 1.3f}},
+               {foot, Deeper(season.peaks, 0.12f)});
+        s.Fill({},
+               {{-0.9f, 2.2f},
+                {-0.45f, 2.05f},
+                {-0.2f, 2.3f},
+                {0.15f, 1.98f},
+                {0.45f, 2.28f},
+                {0.9f, 2.2f},
+                {0.16f, 2.9f},
+                {0, 2.96f},
+                {-0.16f, 2.9f}},
+               snow);
+    });
+}
+
+void PaintPine(Sketch& s, Color leaves, Color trunk, bool snowy) {
+    s.Rect({0, 0.15f}, {0.18f, 0.6f}, trunk);
+    for (int tier = 0; tier < 3; ++tier) {
+        const float reach = 0.68f - 0.16f * tier;
+        const Vec2 at(0, 0.35f + 0.48f * tier);
+        s.Fill(at, {{-reach, 0}, {0, -0.07f}, {reach, 0}, {0, 0.95f}},
+               {leaves, snowy ? kWhite : Paler(leaves, 0.3f)});
+    }
+}
+
+void PaintLeafyTree(Sketch& s, Color leaves, Color trunk) {
+    s.Fill({}, {{-0.15f, -0.15f}, {0.15f, -0.15f}, {0.07f, 1}, {-0.07f, 1}}, trunk);
+    s.Circle({-0.42f, 1.05f}, 0.44f, Deeper(leaves, 0.12f))
+        .Circle({0.44f, 1.08f}, 0.42f, Deeper(leaves, 0.12f));
+    s.Circle({0, 1.4f}, 0.62f, {leaves, Paler(leaves, 0.18f)})
+        .Oval({-0.22f, 1.72f}, {0.2f, 0.11f}, Paler(leaves, 0.36f), 30);
+}
+
+void PaintTree(Sketch& s, BackdropTheme kind, const Season& season, int index, float haze) {
+    const Color leaves = Mix(season.leaves[index % 3], season.farHills, haze),
+                trunk = Mix(season.trunk, season.farHills, haze);
+    const bool winter = kind == BackdropTheme::Winter;
+    winter || index % 3 == 2 ? PaintPine(s, leaves, trunk, winter) : PaintLeafyTree(s, leaves, trunk);
+}
+
+void PaintLake(Sketch& s, const Season& season) {
+    s.Band(-3.8f, -1.9f, {season.nearHills, Paler(season.nearHills, 0.55f)});
+    s.Across(22, [&](float x, int i) {
+        const Vec2 at(x, s.rng.Range(-3.3f, -2.15f));
+        if (i % 3) {
+            s.Pill(at, {s.rng.Range(0.5f, 1.3f), 0.06f}, Paler(season.nearHills, 0.7f));
+        } else {
+            s.Oval(at, {0.42f, 0.11f}, season.leaves[1])
+                .Fill(at + Vec2(0, 0.1f), StarOutline(0.17f, 0.09f, 7), kPinkLight);
+        }
+    });
+}
+
+void PaintHills(Sketch& s, BackdropTheme kind, const Season& season) {
+    s.Ridge(kFarHills, -3, {Paler(season.farHills, 0.25f), season.farHills});
+    s.Across(24, [&](float x, int i) {
+        if (s.rng.Chance(0.3f)) return;
+        const auto scope = s.Push({x, kFarHills.At(x) - s.rng.Range(0.f, 0.3f)}, s.rng.Range(0.26f, 0.4f));
+        PaintTree(s, kind, season, i, 0.55f);
+    });
+    if (kind == BackdropTheme::Marsh) return PaintLake(s, season);
+    s.Ridge(kNearHills, -3.8f, {Paler(season.nearHills, 0.2f), season.nearHills});
+    s.Across(12, [&](float x, int i) {
+        if (std::abs(x) < 2.5f) return;
+        const auto scope = s.Push({x, kNearHills.At(x) - s.rng.Range(0.1f, 0.4f)}, s.rng.Range(0.6f, 0.85f));
+        PaintTree(s, kind, season, i, 0.2f);
+    });
+}
+
+void PaintFlower(Sketch& s, Vec2 at, Color petals) {
+    for (int i = 0; i < 5; ++i) s.Circle(at + shapes::OnCircle(18 + 72.f * i) * 0.09f, 0.065f, petals);
+    s.Circle(at, 0.055f, kOrangeLight);
+}
+
+void PaintGround(Sketch& s, BackdropTheme kind, const Season& season) {
+    const Color blade = Deeper(season.ground, kind == BackdropTheme::Winter ? 0.08f : 0.16f);
+    s.Ridge(kGround, -4, Paler(season.ground, 0.25f));
+    s.Ridge({kGround.level - 0.12f, kGround.height, kGround.wavelength}, -5.5f, {blade, season.ground});
+    s.Across(34, [&](float x, int i) {
+        const Vec2 at(x, s.rng.Range(-4.85f, -3.95f));
+        if (kind == BackdropTheme::Winter) {
+            s.Oval(at, {0.4f, 0.05f}, Rgb(0xD4E3FA));
+        } else if (i % 3 == 0 && kind != BackdropTheme::Sunset) {
+            PaintFlower(s, at, i % 2 ? kWhite : kind == BackdropTheme::Autumn ? kRedLight : kPinkLight);
+        } else {
+            s.Fill(at,
+                   {{-0.1f, 0},
+                    {0.1f, 0},
+                    {0.2f, 0.22f},
+                    {0.05f, 0.1f},
+                    {0, 0.3f},
+                    {-0.05f, 0.1f},
+                    {-0.2f, 0.2f}},
+                   Deeper(blade, 0.12f));
+        }
+    });
+}
+
+void PaintReeds(Sketch& s, const Season& season) {
+    s.Across(12, [&](float x, int i) {
+        if (std::abs(x) < 2) return;
+        for (int stem = -1; stem <= 1; ++stem) {
+            const auto scope = s.Push({0.15f * stem, 0}, s.rng.Range(0.75f, 1.15f), -9.f * stem);
+            s.Fill({}, {{-0.08f, 0}, {0.08f, 0}, {0.22f, 0.7f}, {0.5f, 1.25f}, {0.1f, 0.75f}},
+                   season.leaves[stem + 1]);
+            s.Line({}, {0, 1.75f}, 0.05f, season.leaves[2])
+                .Pill({0, 1.4f}, {0.16f, 0.48f}, {kWoodDark, kWood});
+        }
+        s.Layer("Reeds", {x, -3.9f}).Add<Sway>(Vec3(0, 0, 4), 3.5f, 0.23f * i);
+    });
+}
+
+/// Large trees frame the picture at 16:9 and wider.
+void PaintFrame(Sketch& s, BackdropTheme kind, const Season& season) {
+    int index = 0;
+    for (float x : {-11.2f, 10.9f, -8.f, 8.2f}) {
+        {
+            const auto scope = s.Push({}, index < 2 ? 1.7f : 2.1f);
+            PaintTree(s, kind, season, index + 1, 0);
+        }
+        s.Layer("Tree", {x, -3.7f}).Add<Sway>(Vec3(0, 0, 0.8f), 5.f, 0.3f * index++);
+    }
+}
+
+}  // namespace
+
+void PaintCountry(Sketch& s, BackdropTheme kind) {
+    const Season season = ColorsOf(kind);
+    PaintSky(s, season);
+    PaintClouds(s, season.clouds);
+    PaintPeaks(s, season);
+    PaintHills(s, kind, season);
+    PaintGround(s, kind, season);
+    s.Layer("Land");
+    PaintFrame(s, kind, season);
+    if (kind == BackdropTheme::Marsh) PaintReeds(s, season);
+    if (kind == BackdropTheme::Winter)
+        PaintFlow(s, 60, -0.5f, [&](Vec2 at, int i) { s.Circle(at, 0.03f + 0.015f * (i % 3), kWhite); });
+}
+
+}  // namespace trellis::art

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "art/backdrop.h"
+#include "art/backdrops/sketch.h"
+
+namespace trellis::art {
+
+/// `season` is one of the five backdrops of open country.
+void PaintCountry(Sketch& s, BackdropTheme season);
+void PaintUnderwater(Sketch& s);
+void PaintSpace(Sketch& s);
+void PaintFairground(Sketch& s);
+void PaintStage(Sketch& s);
+
+/// Drifting clouds across the upper half of the picture.
+void PaintClouds(Sketch& s, Paint paint);
+/// `paint` is called several times with a place in the picture; what it paints moves up or down for ever.
+void PaintFlow(Sketch& s, int count, float speed, const std::function<void(Vec2 at, int index)>& paint);
+
+}  // namespace trellis::art

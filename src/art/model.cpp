@@ -1,0 +1,68 @@
+#include "art/model.h"
+
+#include "engine/render/mesh_renderer.h"
+
+namespace trellis::art {
+namespace {
+
+class BlobShadow : public Component {
+public:
+    BlobShadow(Object& caster, float radius, float groundY)
+        : caster_(caster), radius_(radius), groundY_(groundY) {}
+
+    void OnLateUpdate() override {
+        if (!caster_) return object.Destroy();
+        const Vec3 above = caster_->Position();
+        const float lift = InverseLerp(0, kFadeRadii * radius_, above.y - groundY_);
+        object.SetPosition({above.x, groundY_ + kClearance * radius_, above.z})
+            .SetLocalScale(radius_ * (1 + 0.4f * lift));
+        renderer_.color.a = 1 - 0.45f * lift;
+        renderer_.SetEnabled(caster_->IsActiveInHierarchy() && above.y > groundY_ - radius_);
+    }
+
+private:
+    static constexpr float kFadeRadii = 20;
+    static constexpr float kClearance = 0.12f;
+
+    Handle<Object> caster_;
+    float radius_;
+    float groundY_;
+    MeshRenderer& renderer_ = object.Require<MeshRenderer>();
+};
+
+}  // namespace
+
+Object& AddModel(Object& parent, std::string name, MeshPtr mesh, const ModelOptions& options) {
+    Object& model = parent.AddChild(std::move(name), options.at);
+    model.SetLocalEuler(options.turn).SetLocalScale(options.scale);
+    auto& renderer = model.Add<MeshRenderer>(std::move(mesh), SharedMaterial(options.material));
+    renderer.castShadows = options.castsShadow && !options.material.unlit;
+    renderer.sortingOrder = options.sortingOrder;
+    return model;
+}
+
+Object& AddModel(Object& parent, std::string name, const MeshBuilder& builder, const ModelOptions& options) {
+    return AddModel(parent, std::move(name), builder.Build(), options);
+}
+
+MeshBuilder& Chunks::At(Vec3 position) {
+    const Vec3 square = glm::floor(position / squareSize_);
+    return squares_[{static_cast<int>(square.x), static_cast<int>(square.z)}];
+}
+
+Object& Chunks::AddTo(Object& parent, std::string name, const ModelOptions& options) const {
+    Object& group = parent.AddChild(std::move(name));
+    for (const auto& [square, builder] : squares_) AddModel(group, "Chunk", builder, options);
+    return group;
+}
+
+Object& AddBlobShadow(Object& parent, Object& caster, float radius, float groundY) {
+    MeshBuilder b;
+    b.Sides(16).Lathe({}, {{1.2f, 0}, {0.75f, 0}, {0, 0}}, kInk);
+    b.Recolor([](Vec3 at, Color color) { return color.WithAlpha(glm::length(at) > 1 ? 0 : 0.45f); });
+    Object& shadow = AddModel(parent, "Shadow", b, {.material = {.unlit = true}, .sortingOrder = -1});
+    shadow.Add<BlobShadow>(caster, radius, groundY).OnLateUpdate();
+    return shadow;
+}
+
+}  // namespace trellis::art

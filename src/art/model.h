@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "art/mesh_builder.h"
+#include "engine/render/material.h"
+#include "engine/scene/object.h"
+
+namespace trellis::art {
+
+struct ModelOptions {
+    Vec3 at{0};
+    Vec3 turn{0};
+    float scale = 1;
+    Material material;
+    /// Switch off for floors and for whatever is far away: it saves drawing the mesh twice.
+    bool castsShadow = true;
+    int sortingOrder = 0;
+};
+
+/// Puts the mesh on a new child of `parent`.
+Object& AddModel(Object& parent, std::string name, MeshPtr mesh, const ModelOptions& options = {});
+Object& AddModel(Object& parent, std::string name, const MeshBuilder& builder,
+                 const ModelOptions& options = {});
+
+/// Static scenery merged square by square, so that what is out of view is not drawn.
+///
+///     AddPine(chunks.At(spot), {.at = spot});
+class Chunks {
+public:
+    explicit Chunks(float squareSize) : squareSize_(squareSize) {}
+
+    MeshBuilder& At(Vec3 position);
+    /// One child of `parent` with a model for each square.
+    Object& AddTo(Object& parent, std::string name, const ModelOptions& options = {}) const;
+
+private:
+    float squareSize_;
+    std::map<std::pair<int, int>, MeshBuilder> squares_;
+};
+
+/// A soft dark spot that keeps under `caster` on the level ground at world height `groundY`, and fades as
+/// the caster rises. It shows where a ball is far better than the sun's shadow does. It hides and goes with
+/// the caster; `parent` should be neither turned nor scaled.
+Object& AddBlobShadow(Object& parent, Object& caster, float radius, float groundY = 0);
+
+}  // namespace trellis::art
