@@ -1,0 +1,178 @@
+#include "frame/hud/hud_canvas.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "frame/game_controller.h"
+#include "frame/hud/point_mover.h"
+#include "frame/menu_choice.h"
+#include "frame/progress.h"
+
+namespace trellis {
+namespace {
+
+constexpr float kStarBarLength = 740;
+constexpr float kStarMarkerY = -34;
+constexpr float kPointNoticeSeconds = 2;
+
+float Share(int part, int whole) {
+    return static_cast<float>(part) / static_cast<float>(whole);
+}
+
+}  // namespace
+
+void HudCanvas::OnCreate() {
+    Instance = this;
+    audioS = object.Get<AudioSource>();
+}
+
+void HudCanvas::OnStart() {
+    _currentScore = 0;
+    reqScores = levelsReqScores.at(MenuChoice::level).reqStars;
+    _totalReqScore = reqScores[2];
+    TimerBox().SetActive(false);
+    PlaceStarMarkers();
+    backBtn->SetActive(false);
+    After(Seconds(0.1F), [this] {
+        starLocalPos->SetPosition(starPos->Position());
+        if (!GameController::instace->_gameStarted) starScoreUI->SetActive(false);
+    });
+}
+
+void HudCanvas::PlaceStarMarkers() {
+    for (int j = 0; j < 2; ++j) {
+        const float x = (Share(reqScores[j], _totalReqScore) - 0.5F) * kStarBarLength;
+        stars[j]->rect.SetAnchoredPosition({x, kStarMarkerY});
+    }
+}
+
+void HudCanvas::GetScore(int c) {
+    if (earnedStars_) return;
+    _currentScore = std::max(0, _currentScore + c);
+    if (GameController::instace->winLoseGame) return;
+    scoreFill->fillAmount = Share(_currentScore, _totalReqScore);
+    for (std::size_t j = 0; j < reqScores.size(); ++j) {
+        if (reqScores[j] <= _currentScore) stars[j]->color = Color{};
+    }
+}
+
+void HudCanvas::GiveStar(Vec3 pos, int point, bool isLocalPos, float starScale) {
+    if (earnedStars_) return;
+    if (GameController::instace->winLoseGame) {
+        GetScore(1);
+        return;
+    }
+    Object& copy = object.Instantiate(pointPrefab);
+    copy.Require<PointMover>().Set(pos, *starLocalPos, *starPos, point, starScale);
+    if (isLocalPos) copy.SetLocalPosition(pos);
+}
+
+void HudCanvas::AnnounceScore(bool plus, std::function<void()> apply) {
+    if (!earnedStars_) announced_.push_back({std::move(apply), RunAsync(Announce(plus))});
+}
+
+Sequence HudCanvas::Announce(bool plus) {
+    const Handle<Object> marker = plus ? _scorePlus : _scoreMinus;
+    marker->SetActive(false);
+    co_await Milliseconds(1);
+    marker->SetActive(true);
+    co_await Milliseconds(1000);
+    ApplyOldestAnnounced();
+}
+
+void HudCanvas::ApplyOldestAnnounced() {
+    const Announced oldest = std::move(announced_.front());
+    announced_.erase(announced_.begin());
+    oldest.wait.Stop();
+    oldest.apply();
+}
+
+Object& HudCanvas::TimerBox() const {
+    return *_timerText->object.Parent();
+}
+
+void HudCanvas::ShowTime(int seconds) {
+    TimerBox().SetActive(true);
+    _timerText->text = std::to_string(seconds);
+}
+
+void HudCanvas::StartTimer(int time) {
+    _timerCorutine.Stop();
+    _timerCorutine = Run(CountDown(time));
+    Progress(Settings(), MenuChoice::selectedGame).AddPlayTime(time);
+}
+
+Sequence HudCanvas::CountDown(int time) {
+    // Each second is due by the start's clock, so that late frames do not add up.
+    double due = Time().RealNow();
+    for (_remainedTime = time;; --_remainedTime) {
+        ShowTime(_remainedTime);
+        co_await RealSeconds(static_cast<float>(++due - Time().RealNow()));
+        if (_remainedTime <= 0) break;
+    }
+    GameController::instace->EndTime();
+}
+
+void HudCanvas::PlayerGetPoint(int point, bool showNotif) {
+    AddVersusPoint(true, point, showNotif);
+}
+
+void HudCanvas::OpponentGetPoint(int point, bool showNotif) {
+    AddVersusPoint(false, point, showNotif);
+}
+
+void HudCanvas::AddVersusPoint(bool toPlayer, int point, bool showNotif) {
+    if (earnedStars_) return;
+    (toPlayer ? _playerPoints : _opponentPoints) += point;
+    if (showNotif) ShowNotif(fmt::format("{}   -   {}", _playerPoints, _opponentPoints), kPointNoticeSeconds);
+    PlaySfx(toPlayer ? kPlayerPointSfx : kOpponentPointSfx);
+    pointScored.Raise(toPlayer);
+}
+
+void HudCanvas::SetWin() {
+    _playerPoints = 1;
+    _opponentPoints = 0;
+}
+
+void HudCanvas::SetLose() {
+    _playerPoints = 0;
+    _opponentPoints = 1;
+}
+
+void HudCanvas::ShowNotif(const std::string& txt, float delay) {
+    Run(Notify(txt, delay));
+}
+
+Sequence HudCanvas::Notify(std::string txt, float delay) {
+    notifAnim->object.SetActive(true);
+    notifAnim->Play("open");
+    notifTxt->text = txt;
+    co_await Seconds(delay);
+    notifAnim->Play("close");
+    co_await RealSeconds(1);
+    notifAnim->object.SetActive(false);
+}
+
+void HudCanvas::ShowStartTexts() {
+    Run(FlashStartTexts());
+}
+
+Sequence HudCanvas::FlashStartTexts() {
+    co_await Seconds(1);
+    _startText1->SetActive(true);
+    _startText2->SetActive(true);
+    co_await Seconds(5);
+    _startText1->SetActive(false);
+    _startText2->SetActive(false);
+}
+
+void HudCanvas::ShowBackBtn() {
+    backBtn->SetActive(true);
+}
+
+void HudCanvas::PlaySfx(int index) {
+    audioS->PlayOneShot(sfxClips.at(index));
+}
+
+}  // namespace trellis

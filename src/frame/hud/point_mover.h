@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace trellis {
+
+// A point that hops to the star bar and is added to the HUD's score when it gets there, 1.65 to 3.65
+// scaled seconds after Set.
+class PointMover : public Component {
+public:
+    // `pos` is a world position; `target` is a sibling to land on, and `holder` the icon that answers.
+    void Set(Vec3 pos, Object& target, Object& holder, int point, float starScale);
+    // Scores at once and goes: the play has ended with the point still in the air.
+    void LandNow();
+
+    Handle<Object> _coin_Icon;
+    float _cycleLength1 = 1;
+    float _cycleLength2 = 3;
+    float _jumpPower1 = 1;
+    float _JumpPower2 = -1;
+
+private:
+    void Hop();
+    void Arrive();
+    void Score();
+
+    Handle<Object> target_;
+    Handle<Object> holder_;
+    int point_ = 0;
+};
+
+}  // namespace trellis

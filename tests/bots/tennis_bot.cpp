@@ -1,0 +1,43 @@
+#include "games/ball/tennis/game_controller_tennis.h"
+#include "playtest/bot.h"
+
+namespace trellis::Tennis {
+namespace {
+
+constexpr float kBodyUnitsPerCourtUnit = 20;
+constexpr float kMeetZ = 15;
+constexpr float kReactionSeconds = 0.2F;
+constexpr float kStrokeSeconds = 0.2F;
+const Vec2 kBackswing{150, -250};
+const Vec2 kFollowThrough{110, 280};
+
+// Steps to where the ball will cross the baseline and swings upwards as it arrives.
+class TennisBot : public Bot {
+public:
+    void Play(const BotView& view, platform::BodyIntent& body) override {
+        const TennisBall& ball = *GameController_Tennis::_instance->ball;
+        const Vec3 at = ball.CourtPosition();
+        const Vec3 velocity = ball.Velocity();
+        const bool incoming = velocity.z < -1;
+        const bool waiting = ball.CanHit() && at.z < kMeetZ;
+        const float secondsToMeet = incoming ? (kMeetZ - at.z) / velocity.z : 0;
+        const float meetX = incoming || waiting ? at.x + velocity.x * std::max(secondsToMeet, 0.F) : 0;
+        body.x = (meetX - TennisBall::kRacketOffset) * kBodyUnitsPerCourtUnit;
+
+        const bool due = incoming && secondsToMeet / view.world.Time().Scale() < kReactionSeconds;
+        const float sinceSwing = view.seconds - swungAt_;
+        if ((due || waiting) && ball.CanHit() && sinceSwing > 2 * kStrokeSeconds) swungAt_ = view.seconds;
+        body.rightArm.fromShoulder = view.seconds - swungAt_ < kStrokeSeconds ? kFollowThrough : kBackswing;
+    }
+
+private:
+    float swungAt_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Bot> MakeBot() {
+    return std::make_unique<TennisBot>();
+}
+
+}  // namespace trellis::Tennis
