@@ -1,0 +1,87 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/scene/tween.h"
+#include "frame/game_controller.h"
+#include "frame/menu_choice.h"
+
+namespace trellis {
+
+class AudioSource;
+class Canvas;
+class GamePanel;
+class ItemTransition;
+class MenuBtn;
+class Text;
+
+// Leads the player from a category to a game and a level, switches the tracking on the first time, loads
+// the game and takes the player back from it.
+class GameController_Menu : public GameController, public MenuChoice {
+public:
+    // The back button's anchored y.
+    static constexpr float kBackShownY = -294;
+    static constexpr float kBackAwayY = -586;
+
+    static inline Handle<GameController_Menu> _instance;
+
+    void OnStart() override;
+    // The tracking module is ready.
+    void StartGame() override;
+
+    // `id` is "sport", "casual", "music", "load:<game id>", "lvl:<level>" or "back".
+    void OnBtnComplete(const std::string& id);
+    void StartModule();
+    void OnOKPermissionPop();
+    void OnOKDecs1();
+    void OpenLevelsMenu();
+    void PlaySfx(int index);
+
+    Handle<Object> rHand;
+    Handle<GamePanel> gamePanel;
+    Handle<Object> popPermission;
+    Handle<Object> popDecs1;
+    Handle<Object> loadingPage;
+    Handle<Canvas> canvasGraphicRaycaster;
+    Handle<Text> menuName;
+    Handle<ItemTransition> menuCats;
+    Handle<ItemTransition> menuSport;
+    Handle<ItemTransition> menuCasual;
+    Handle<ItemTransition> menuMusic;
+    Handle<ItemTransition> menuLevels;
+    Handle<MenuBtn> backBtn;
+    std::vector<AudioClip> sfxClips;
+
+    bool btnIsFilling = false;
+    bool isGoingToGame = false;
+
+private:
+    void ReceivePlayer();
+    void OpenCategory(ItemTransition& list, const std::string& titleKey, const std::string& event);
+    void OpenGame(std::string id);
+    void Back();
+    void ShowCategories();
+    void ClearPage();
+    void ShowList(ItemTransition& list);
+    void MoveBackBtn(float y);
+    void CheckPermission();
+    Sequence ReCheckPermission();
+    void OpenModule();
+    Sequence GoToGame();
+
+    Handle<AudioSource> audioS;
+    // The list on screen, and the chosen category's.
+    Handle<ItemTransition> prevMenu;
+    Handle<ItemTransition> prevSelectedCat;
+    std::string prevCatName;
+    bool gotoGame = false;
+    Tween backSlide_;
+};
+
+// The number after the colon of a level button's id; throws when there is none.
+int LevelOfButton(std::string_view btnId);
+
+}  // namespace trellis

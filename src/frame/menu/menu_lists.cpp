@@ -1,0 +1,166 @@
+#include "art/motion.h"
+#include "engine/scene/world.h"
+#include "frame/game_entry.h"
+#include "frame/localization/localization_manager.h"
+#include "frame/menu/game_controller_menu.h"
+#include "frame/menu/item_transition.h"
+#include "frame/menu/menu_btn.h"
+#include "frame/menu/menu_pages.h"
+#include "frame/menu/menu_widgets.h"
+
+namespace trellis::menu {
+namespace {
+
+struct CategoryCard {
+    Category category;
+    const char* id;
+    const char* titleKey;
+    Color color;
+    Handle<ItemTransition> GameController_Menu::*list;
+};
+
+constexpr std::array kCategories{
+    CategoryCard{Category::Sport, "sport", "catSport", art::kBlue, &GameController_Menu::menuSport},
+    CategoryCard{Category::Casual, "casual", "catCasual", art::kOrange, &GameController_Menu::menuCasual},
+    CategoryCard{Category::Music, "music", "catBody", art::kPurple, &GameController_Menu::menuMusic}};
+
+// A framed square picture above a caption.
+struct TileStyle {
+    float picture;
+    float caption;
+    float textSize;
+    float radius;
+    float pitch;
+};
+
+constexpr TileStyle kCategoryTile{.picture = 304, .caption = 76, .textSize = 48, .radius = 44, .pitch = 364};
+constexpr TileStyle kGameTile{.picture = 212, .caption = 42, .textSize = 31, .radius = 36, .pitch = 272};
+constexpr float kTileFrame = 12;
+
+// The host stands to the right of the home page.
+const Vec2 kHomeOffset{-180, -42};
+constexpr float kListY = 26;
+const Vec2 kLevelSize{232, 244};
+constexpr float kLevelPitch = 280;
+
+ItemTransition& AddList(Object& page, float pitch) {
+    return AddGroup(page, "List").SetActive(false).Add<ItemTransition>(InReadingOrder({pitch, 0}).x);
+}
+
+Object& AddDecor(Object& page, ItemTransition& list) {
+    return AddGroup(page, "Decor").Add<ShownWithList>(list).object;
+}
+
+MenuBtn& AddTile(ItemTransition& list, const std::string& id, const Sprite& picture, std::string titleKey,
+                 Color color, const TileStyle& style) {
+    const Vec2 size = Vec2(style.picture, style.picture + style.caption) + 2 * kTileFrame;
+    Object& tile =
+        art::BlankButton(list.object, {.name = id, .size = size, .color = color, .radius = style.radius})
+            .object;
+    art::Icon(tile, picture, {.at = {0, style.caption / 2}, .size = style.picture});
+    AddText(tile, std::move(titleKey),
+            {.at = {0, -style.picture / 2},
+             .size = {style.picture - 8, style.caption + kTileFrame},
+             .textSize = style.textSize,
+             .outline = art::Deeper(color, 0.68f)});
+    return tile.Add<MenuBtn>(id);
+}
+
+void AddLogo(Object& decor) {
+    Object& logo = AddRect(decor, "Logo", {.position = {0, 362}, .size = {516, 241}}).object;
+    logo.Add<Image>(Sprite("menu/logo"));
+    logo.Add<art::Bob>(Vec3(0, 5, 0), 3.0f);
+    logo.Add<art::Sway>(Vec3(0, 0, 1.2f), 4.5f);
+}
+
+// The sockets, and on them the stars that are earned.
+Object& AddLevelStars(Object& button) {
+    Object& sockets = AddGroup(button, "Sockets", {0, -68});
+    Object& stars = AddGroup(button, "Stars", {0, -68});
+    for (const float place : {-1.0f, 0.0f, 1.0f}) {
+        const Vec2 at = InReadingOrder({place * 66, place == 0 ? -4 : 4});
+        art::Star(sockets, {.at = at, .size = 68, .color = art::kUnlitStar});
+        art::Star(stars, {.at = at, .size = 68});
+    }
+    return stars;
+}
+
+void AddLevelButton(ItemTransition& list, int level) {
+    constexpr float kRadius = 52;
+    constexpr std::array kColors{art::kGreen, art::kTeal, art::kBlue,  art::kPurple,
+                                 art::kPink,  art::kRed,  art::kOrange};
+    const std::string id = fmt::format("lvl:{}", level);
+    Object& button =
+        art::BlankButton(list.object,
+                         {.name = id, .size = kLevelSize, .color = art::kDisabled, .radius = kRadius})
+            .object;
+    Shape face = art::KeyShape(kColors[level % kColors.size()], kRadius);
+    face.shadow = 0;
+    AddRect(button, "Open").Stretch().object.Add<Image>(face);
+
+    auto& menuBtn = button.Add<MenuBtn>(id);
+    menuBtn.isLvlBtn = true;
+    menuBtn.btnTxt = AddText(button, "", {.at = {0, 40}, .textSize = 136});
+    menuBtn.starts = AddLevelStars(button);
+    menuBtn.lockImg =
+        art::Icon(button, "menu/padlock", {.name = "Lock", .at = InReadingOrder({88, 98}), .size = 100})
+            .object;
+}
+
+}  // namespace
+
+void BuildHomePage(Object& stage, GameController_Menu& menu, Object& ratePopup) {
+    Object& page = AddGroup(stage, "Home", kHomeOffset);
+    ItemTransition& list = AddList(page, kCategoryTile.pitch);
+    for (const CategoryCard& card : kCategories) {
+        AddTile(list, card.id, fmt::format("menu/{}", card.id), card.titleKey, card.color, kCategoryTile);
+    }
+    list.Arrange(kCategories.size());
+    menu.menuCats = list;
+
+    Object& decor = AddDecor(page, list);
+    AddLogo(decor);
+    AddText(decor, "menu.tagline", {.at = {0, -282}, .size = {760, 80}, .textSize = 50});
+    const art::ButtonOptions rate{
+        .name = "rate", .at = Vec2(680, 378) - kHomeOffset, .size = Vec2(92), .color = art::kPink};
+    OnTap(art::RoundButton(decor, art::glyph::kStar, rate), [&ratePopup] { ratePopup.SetActive(true); });
+}
+
+void BuildGameLists(Object& stage, GameController_Menu& menu) {
+    for (const CategoryCard& card : kCategories) {
+        ItemTransition& list = AddList(AddGroup(stage, card.titleKey, {0, kListY}), kGameTile.pitch);
+        for (const GameEntry& game : stage.GetWorld().Use<GameCatalog>().Games()) {
+            if (game.category != card.category) continue;
+            AddTile(list, "load:" + game.id, "tiles/" + game.id, game.id, card.color, kGameTile).isGameBtn =
+                true;
+        }
+        list.Arrange(list.object.ChildCount());
+        menu.*card.list = list;
+    }
+}
+
+void BuildLevelPage(Object& stage, GameController_Menu& menu) {
+    Object& page = AddGroup(stage, "Levels", {0, kListY});
+    ItemTransition& list = AddList(page, kLevelPitch);
+    for (const GameEntry& game : stage.GetWorld().Use<GameCatalog>().Games()) {
+        while (list.object.ChildCount() < game.levels) AddLevelButton(list, list.object.ChildCount());
+    }
+    menu.menuLevels = list;
+    AddText(AddDecor(page, list), "menu.chooseLevel",
+            {.at = {0, 306}, .textSize = 38, .color = art::kYellowLight});
+}
+
+void BuildNavigation(Object& stage, GameController_Menu& menu) {
+    menu.menuName =
+        AddText(stage, "", {.name = "Title", .at = {0, 394}, .size = {1200, 110}, .textSize = 76});
+
+    const art::ButtonOptions options{
+        .name = "back", .at = {0, GameController_Menu::kBackAwayY}, .color = art::kRed};
+    Object& back = art::RoundButton(AddGroup(stage, "Foot", {0, -62}), art::glyph::kBack, options).object;
+    for (Image* image : back.GetAllInChildren<Image>()) {
+        image->mirrored = image->sprite && LocalizationManager::IsRightToLeft();
+    }
+    menu.backBtn = back.Add<MenuBtn>("back");
+}
+
+}  // namespace trellis::menu

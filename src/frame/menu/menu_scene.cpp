@@ -1,0 +1,53 @@
+#include "frame/menu/menu_scene.h"
+
+#include "art/sounds.h"
+#include "engine/audio/audio_source.h"
+#include "frame/buttons/hand_marker.h"
+#include "frame/menu/game_controller_menu.h"
+#include "frame/menu/game_panel.h"
+#include "frame/menu/menu_pages.h"
+#include "frame/menu/menu_widgets.h"
+#include "frame/tracking_module.h"
+#include "tracking/motion_module_v2.h"
+
+namespace trellis {
+namespace {
+
+void BuildSound(GameController_Menu& controller) {
+    controller.object.Add<AudioSource>();
+    controller.sfxClips = {art::sound::kTap, art::sound::kHoverFill, art::sound::kConfirm};
+    controller.bgMusic = AddLoop(controller.object.AddChild("Music"), art::music::kMenu);
+}
+
+void BuildInterface(Object& scene, GameController_Menu& controller) {
+    Canvas& canvas = AddCanvas(scene, "Canvas");
+    controller.canvasGraphicRaycaster = canvas;
+
+    Object& stage = menu::AddStage(canvas.object);
+    menu::BuildHomePage(stage, controller, menu::BuildRatePopup(canvas.object));
+    menu::BuildNavigation(stage, controller);
+    menu::BuildGameLists(stage, controller);
+    menu::BuildLevelPage(stage, controller);
+    menu::BuildGamePanel(stage, controller);
+
+    menu::BuildHelpPopup(canvas.object, *controller.gamePanel);
+    menu::BuildPermissionPopup(canvas.object, controller);
+    menu::BuildLoadingPage(canvas.object, controller);
+    menu::BuildStandingAdvice(scene, controller);
+    controller.rHand = AddHandMarker(canvas.object);
+}
+
+}  // namespace
+
+void BuildMenuScene(Object& scene) {
+    auto& controller = scene.AddChild("Controller").Add<GameController_Menu>();
+    controller.isMenu = true;
+    // Once the module runs, the menu only says where it belongs.
+    controller.stableModule =
+        MotionModuleV2::Instance ? scene.AddChild("ModulePlace") : BuildTrackingModule(scene);
+    BuildSound(controller);
+    BuildInterface(scene, controller);
+    menu::BuildBackdrop(scene, controller);
+}
+
+}  // namespace trellis
