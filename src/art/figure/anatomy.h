@@ -16,10 +16,10 @@ inline constexpr float kToe = 0.16F, kHeel = 0.07F;
 inline const Vec3 kHips{0, 0.7F, 0};
 inline const Vec3 kHipSocket{0.092F, -0.04F, 0};
 inline const Vec3 kWaist{0, 0.06F, 0};
-inline const Vec3 kShoulder{0.195F, 0.335F, 0};
+inline const Vec3 kShoulder{0.19F, 0.312F, 0};
 inline const Vec3 kNeck{0, 0.43F, 0};
-inline const Vec3 kHeadCentre{0, 0.23F, 0.01F};
-inline const Vec3 kHeadRadii{0.25F, 0.232F, 0.232F};
+inline const Vec3 kHeadCentre{0, 0.228F, 0.01F};
+inline const Vec3 kHeadRadii{0.268F, 0.252F, 0.25F};
 inline const Vec3 kPalm{0, -0.06F, 0};
 
 /// The sign of x on a side: 0 is the figure's left and 1 its right.

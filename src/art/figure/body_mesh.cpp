@@ -51,7 +51,7 @@ sculpt::Surface Trunk(AnimationCurve radiusByHeight, float lift = 0) {
 
 sculpt::Surface Shirt(float lift = 0) {
     return Trunk(
-        {{-0.06F, 0.192F}, {0.12F, 0.18F}, {0.28F, 0.186F}, {0.35F, 0.172F}, {0.4F, 0.125F}, {0.425F, 0.06F}},
+        {{-0.06F, 0.192F}, {0.12F, 0.18F}, {0.28F, 0.188F}, {0.35F, 0.18F}, {0.4F, 0.125F}, {0.425F, 0.06F}},
         lift);
 }
 
@@ -66,14 +66,14 @@ void AddBadge(MeshBuilder& b, Vec2 at, float radius, Color color) {
 void AddSkirt(MeshBuilder& b, const Look& look) {
     constexpr int kPleats = 10;
     const auto pleated = [](Vec2 at) {
-        const float drop = InverseLerp(0.04F, -0.2F, at.y);
+        const float drop = InverseLerp(0.04F, -0.17F, at.y);
         const float pleat = 0.012F * std::cos(at.x * kDegToRad * kPleats);
-        const float radius = 0.175F + drop * (0.105F + pleat);
+        const float radius = 0.172F + drop * (0.115F + pleat);
         return sculpt::Around(at.x) * Vec3(radius, 0, radius * Lerp(kTrunkDepth, 0.92F, drop)) + kUp * at.y;
     };
     b.Sides(2 * kPleats);
-    sculpt::AddWrap(b, pleated, {-0.165F, 0.04F}, Shaded(look.bottomsColor, 0.1F));
-    sculpt::AddWrap(b, pleated, {-0.195F, -0.165F}, look.shirt);
+    sculpt::AddWrap(b, pleated, {-0.14F, 0.04F}, Shaded(look.bottomsColor, 0.1F));
+    sculpt::AddWrap(b, pleated, {-0.168F, -0.14F}, look.shirt);
 }
 
 }  // namespace
@@ -94,9 +94,8 @@ MeshPtr Chest(const Look& look) {
 MeshPtr Hips(const Look& look) {
     MeshBuilder b;
     b.Sides(kTrunkSides - 2);
-    const auto seat =
-        Trunk({{-0.125F, 0}, {-0.105F, 0.11F}, {-0.04F, 0.18F}, {0.04F, 0.174F}, {0.14F, 0.12F}});
-    sculpt::AddWrap(b, seat, {-0.125F, -0.105F, -0.04F, 0.04F, 0.14F}, look.bottomsColor);
+    const auto seat = Trunk({{-0.16F, 0}, {-0.14F, 0.1F}, {-0.05F, 0.18F}, {0.04F, 0.17F}, {0.14F, 0.12F}});
+    sculpt::AddWrap(b, seat, {-0.16F, -0.135F, -0.05F, 0.04F, 0.14F}, look.bottomsColor);
     if (look.bottoms == Bottoms::Skirt) AddSkirt(b, look);
     return b.Build();
 }
@@ -104,14 +103,14 @@ MeshPtr Hips(const Look& look) {
 MeshPtr UpperArm(const Look& look) {
     MeshBuilder b = LimbBuilder();
     if (look.longSleeves) return b.Limb({}, Down(kUpperArm), 0.07F, 0.056F, look.shirt).Build();
-    AddSleeve(b, 0.125F, 0.07F, look.shirt, look.trim);
-    AddSegment(b, 0.1F, kUpperArm, 0.053F, 0.049F, look.skin);
+    AddSleeve(b, 0.125F, 0.072F, look.shirt, look.trim);
+    AddSegment(b, 0.1F, kUpperArm, 0.056F, 0.053F, look.skin);
     return b.Build();
 }
 
 MeshPtr Forearm(const Look& look) {
     MeshBuilder b = LimbBuilder();
-    if (!look.longSleeves) return b.Limb({}, Down(kForearm), 0.051F, 0.042F, look.skin).Build();
+    if (!look.longSleeves) return b.Limb({}, Down(kForearm), 0.054F, 0.046F, look.skin).Build();
     AddSleeve(b, kForearm, 0.055F, look.shirt, look.trim);
     return b.Build();
 }
@@ -119,9 +118,9 @@ MeshPtr Forearm(const Look& look) {
 MeshPtr Hand(const Look& look) {
     const Color color = look.gloves.value_or(look.skin);
     MeshBuilder b = LimbBuilder();
-    const auto size = b.Push({.scale = look.gloves ? 1.3F : 1.F});
-    b.Ellipsoid(kPalm, {0.05F, 0.078F, 0.066F}, color);
-    b.Sides(6).Ellipsoid(kPalm + Vec3(0, 0.012F, 0.06F), {0.026F, 0.046F, 0.026F}, color, {-52, 0, 0});
+    const auto size = b.Push({.scale = look.gloves ? 1.3F : 1.F, .sides = 10});
+    b.Ellipsoid(kPalm, {0.056F, 0.084F, 0.075F}, color);
+    b.Sides(6).Ellipsoid(kPalm + Vec3(0, 0.012F, 0.068F), {0.028F, 0.05F, 0.028F}, color, {-52, 0, 0});
     return b.Build();
 }
 
@@ -131,7 +130,7 @@ MeshPtr Thigh(const Look& look) {
         return b.Limb({}, Down(kThigh), 0.092F, 0.074F, look.bottomsColor).Build();
     }
     const bool shorts = look.bottoms == Bottoms::Shorts;
-    AddSleeve(b, shorts ? 0.19F : 0.13F, shorts ? 0.092F : 0.078F, look.bottomsColor,
+    AddSleeve(b, shorts ? 0.19F : 0.17F, shorts ? 0.092F : 0.08F, look.bottomsColor,
               shorts ? look.trim : look.bottomsColor);
     AddSegment(b, 0.1F, kThigh, 0.07F, 0.061F, look.skin);
     return b.Build();
@@ -151,14 +150,14 @@ MeshPtr Shin(const Look& look) {
 }
 
 MeshPtr Shoe(const Look& look) {
-    constexpr float kSole = 0.034F, kHalfWidth = 0.08F;
+    constexpr float kSole = 0.034F, kHalfWidth = 0.085F;
     const float halfLength = (kToe + kHeel) / 2 + 0.022F;
     MeshBuilder b;
     const auto last = b.Push({.at = {0, -kAnkleHeight, (kToe - kHeel) / 2}, .sides = 10});
     b.Dome({0, kSole, 0}, {kHalfWidth, 0.088F, halfLength}, Shaded(look.shoes, 0.12F));
     {
         const auto oval = b.Push({.stretch = {1, 1, halfLength / kHalfWidth}});
-        b.Cylinder({}, kHalfWidth + 0.004F, kSole, Paint(kSilver, kWhite));
+        b.Cylinder({}, kHalfWidth + 0.004F, kSole, kCream);
     }
     b.Sides(kLimbSides).Taper({0, kSole, -0.048F}, 0.072F, 0.064F, 0.085F, Shaded(look.shoes, 0.12F));
     b.Box({0, kSole + 0.078F, 0.042F}, {0.07F, 0.014F, 0.02F}, kWhite, {18, 0, 0});

@@ -23,7 +23,7 @@ void AddSpot(MeshBuilder& b, int coat, Vec2 centre, const Outline& outline, Colo
 /// A bow whose middle is `rise` above its ends and whose outer end is `tilt` above its centre.
 Outline Bow(Vec2 centre, float halfWidth, float rise, float tilt = 0) {
     Outline points;
-    for (const float x : {-1.F, -0.8F, -0.3F, 0.3F, 0.8F, 1.F}) {
+    for (const float x : {-1.F, -0.8F, -0.42F, 0.F, 0.42F, 0.8F, 1.F}) {
         points.push_back(centre + Vec2(x * halfWidth, rise * (0.5F - x * x) + tilt * x));
     }
     return points;
@@ -31,17 +31,17 @@ Outline Bow(Vec2 centre, float halfWidth, float rise, float tilt = 0) {
 
 /// An ellipse cut off above a line that is `lid` high at the middle and climbs by `slope`.
 Outline UnderLid(Vec2 radii, float lid, float slope) {
-    Outline outline = EllipseOutline(radii, 12);
+    Outline outline = EllipseOutline(radii, 14);
     for (Vec2& point : outline) point.y = std::min(point.y, lid + slope * point.x);
     return outline;
 }
 
 void AddOpenEye(MeshBuilder& b, Mood mood) {
     const bool narrowed = mood == Mood::Focused || mood == Mood::Sad;
-    const float lid = narrowed ? 8 : 20;
-    const float slope = mood == Mood::Sad ? -0.35F : 0.25F;
-    const Vec2 iris = mood == Mood::Startled ? Vec2(5, 6) : Vec2(7.8F, 10);
-    AddSpot(b, 0, kEye + Vec2(0.3F, 1.5F), UnderLid(kEyeRadii + Vec2(0.4F, 0.2F), lid + 0.5F, slope), kInk);
+    const float lid = narrowed ? 9.5F : 20;
+    const float slope = mood == Mood::Sad ? -0.35F : 0.12F;
+    const Vec2 iris = mood == Mood::Startled ? Vec2(5, 6) : Vec2(8.2F, 10.6F);
+    AddSpot(b, 0, kEye + Vec2(0.5F, 2.2F), UnderLid(kEyeRadii + Vec2(0.6F, -0.4F), lid, slope), kInk);
     AddSpot(b, 1, kEye, UnderLid(kEyeRadii, lid, slope), kWhite);
     sculpt::AddPatch(b, Coat(2), kEye + Vec2(-1.4F, 0), UnderLid(iris, lid, slope), kInk,
                      Mix(kInk, kIris, 0.5F));
@@ -59,7 +59,7 @@ void AddEye(MeshBuilder& b, Mood mood, bool blinking) {
 
 Outline Brow(Mood mood) {
     switch (mood) {
-        case Mood::Focused: return Bow({23, 14}, 10, 1, 2.6F);
+        case Mood::Focused: return Bow({23, 15.5F}, 9.5F, 1.8F, 1.4F);
         case Mood::Sad: return Bow({23, 15}, 10, -1, -3.5F);
         case Mood::Startled: return Bow({24, 21}, 9, 4, -1.5F);
         case Mood::Happy:
@@ -83,9 +83,9 @@ void AddGrin(MeshBuilder& b, Vec2 size) {
 
 void AddMouth(MeshBuilder& b, Mood mood) {
     switch (mood) {
-        case Mood::Happy: AddGrin(b, {16, 12}); break;
+        case Mood::Happy: AddGrin(b, {17, 14}); break;
         case Mood::Joyful: AddGrin(b, {20, 19}); break;
-        case Mood::Focused: sculpt::AddStroke(b, Coat(0), Bow(kMouthAt, 13, -4.5F, 1), 3, kMouth); break;
+        case Mood::Focused: sculpt::AddStroke(b, Coat(0), Bow(kMouthAt, 15, -6, 0.6F), 3, kMouth); break;
         case Mood::Sad: sculpt::AddStroke(b, Coat(0), Bow(kMouthAt - Vec2(0, 1), 11, 5), 3, kMouth); break;
         case Mood::Startled: AddSpot(b, 0, kMouthAt - Vec2(0, 3), EllipseOutline({7, 8}, 10), kMouth); break;
     }
@@ -96,7 +96,7 @@ void AddMouth(MeshBuilder& b, Mood mood) {
 MeshPtr Face(const Look& look, Mood mood, bool blinking) {
     MeshBuilder b;
     for (const float side : {1.F, -1.F}) {
-        sculpt::AddPatch(b, Coat(-1), {side * 40, -21}, EllipseOutline({12, 9}, 8),
+        sculpt::AddPatch(b, Coat(0), {side * 41, -22}, EllipseOutline({12, 9}, 8),
                          Mix(look.skin, kRed, 0.45F), Mix(look.skin, kRed, 0.08F));
         // Both eyes catch the light on the same side.
         if (!blinking && mood != Mood::Joyful) {

@@ -14,6 +14,8 @@ constexpr float kBlinkSeconds = 0.12F;
 /// Per second: quick enough to feel attached to the player, slow enough to join up the tracker's updates.
 constexpr float kMimicRate = 22, kMimicFadeRate = 4;
 constexpr float kGripTilt = 32;
+/// The faint glow keeps a face warm and readable when it is turned from the sun.
+const Material kPaintwork{.gloss = 0.2F, .emission = 0.22F};
 
 /// Gives the joint this mesh in place of any that it has.
 MeshRenderer& Wear(Object& joint, const MeshPtr& mesh) {
@@ -21,7 +23,7 @@ MeshRenderer& Wear(Object& joint, const MeshPtr& mesh) {
         renderer->SetMesh(mesh);
         return *renderer;
     }
-    auto& renderer = joint.Add<MeshRenderer>(mesh, Material{.gloss = 0.2F});
+    auto& renderer = joint.Add<MeshRenderer>(mesh, kPaintwork);
     // At a shadow map's grain, the shadows of its own parts would only blotch it.
     renderer.receiveShadows = false;
     return renderer;
@@ -48,7 +50,7 @@ void Figure::BuildJoints() {
     hips = object.AddChild(kHipsName, kHips);
     chest = hips->AddChild(kChestName, kWaist);
     head = chest->AddChild(kHeadName, kNeck);
-    face_ = head->AddChild("Face").Add<MeshRenderer>(MeshPtr());
+    face_ = head->AddChild("Face").Add<MeshRenderer>(MeshPtr(), kPaintwork);
     face_->castShadows = face_->receiveShadows = false;
     ponytail_ = head->AddChild("Ponytail", figure_mesh::PonytailRoot());
     left = BuildSide(0);

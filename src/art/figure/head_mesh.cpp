@@ -46,11 +46,11 @@ Shell HairShell(Hair hair) {
         case Hair::Curly: return {.edge = ShortHairline(), .depth = 0.034F, .sides = 12};
         case Hair::Bob:
             return {
-                .edge = {{0, 28}, {45, 25}, {60, 8}, {75, -42}, {180, -50}}, .flare = 0.055F, .scallop = 3};
+                .edge = {{0, 28}, {45, 25}, {60, 8}, {75, -38}, {180, -42}}, .flare = 0.045F, .scallop = 4};
         case Hair::Ponytail:
         case Hair::Buns: break;
     }
-    return {.edge = {{0, 46}, {15, 36}, {45, 23}, {75, -4}, {90, 4}, {105, -4}, {130, -30}, {180, -38}}};
+    return {.edge = {{0, 41}, {15, 32}, {45, 22}, {75, -4}, {90, 4}, {105, -4}, {130, -30}, {180, -38}}};
 }
 
 /// A pointed lock that grows at `root` and ends `length` above the skin at `tip`.
@@ -58,13 +58,17 @@ void AddLock(MeshBuilder& b, Vec2 root, Vec2 tip, float length, float radius, Co
     const Vec3 from = OnHead(root), to = OnHead(tip, length);
     const float size = glm::distance(from, to);
     const auto scope = b.Push({.at = from, .turn = EulerAngles(FromToRotation(kUp, to - from)), .sides = 6});
-    b.Lathe({}, {{radius, -0.02F}, {radius * 0.8F, size * 0.45F}, {radius * 0.4F, size * 0.85F}, {0, size}},
+    b.Lathe({}, {{radius, -0.045F}, {radius * 0.72F, size * 0.42F}, {0, size}},
             Paint(color, Paler(color, 0.12F)));
 }
 
 void AddSpikes(MeshBuilder& b, Color color) {
-    for (const Vec2& root : {Vec2{0, 52}, {-48, 52}, {48, 52}, {0, 84}, {-115, 55}, {115, 55}, {180, 52}}) {
-        AddLock(b, root, {root.x * 1.08F, root.y + 12}, 0.135F, 0.088F, color);
+    AddLock(b, {0, 54}, {14, 56}, 0.15F, 0.085F, color);
+    AddLock(b, {0, 90}, {180, 83}, 0.125F, 0.095F, color);
+    AddLock(b, {180, 56}, {180, 44}, 0.14F, 0.085F, color);
+    for (const float side : {-1.F, 1.F}) {
+        AddLock(b, {side * 52, 54}, {side * 68, 53}, 0.135F, 0.085F, color);
+        AddLock(b, {side * 114, 50}, {side * 122, 40}, 0.13F, 0.085F, color);
     }
 }
 
@@ -79,7 +83,7 @@ void AddCurls(MeshBuilder& b, Color color, float highest) {
         const float step = ring.from > 60 ? (360 - 2 * ring.from) / (ring.count - 1.F) : 360.F / ring.count;
         for (int i = 0; i < ring.count; ++i) {
             const Vec3 centre = OnHead({ring.from + step * static_cast<float>(i), ring.up}, 0.004F);
-            b.Sphere(centre, 0.098F, Paint(color, Paler(color, 0.12F)));
+            b.Sphere(centre, 0.104F, Paint(color, Paler(color, 0.12F)));
         }
     }
 }
@@ -102,16 +106,18 @@ void AddHair(MeshBuilder& b, const Look& look) {
     if (look.hair == Hair::Spiky) AddSpikes(b, color);
     if (look.hair == Hair::Buns) AddBuns(b, look);
     if (look.hair == Hair::Short) {
-        AddLock(b, {-20, 50}, {32, 44}, 0.085F, 0.075F, color);
-        AddLock(b, {-35, 64}, {30, 62}, 0.1F, 0.075F, color);
-        AddLock(b, {180, 76}, {160, 64}, 0.1F, 0.04F, color);
+        AddLock(b, {-25, 48}, {38, 36}, 0.075F, 0.08F, color);
+        AddLock(b, {-35, 64}, {48, 54}, 0.095F, 0.08F, color);
+        AddLock(b, {180, 76}, {150, 68}, 0.1F, 0.045F, color);
+        AddLock(b, {180, 70}, {215, 58}, 0.09F, 0.04F, color);
     }
 }
 
 /// A peak that juts from the brow.
 void AddPeak(MeshBuilder& b, float up, float length, Color color) {
     const auto detail = b.Push({.sides = 10});
-    b.Ellipsoid(OnHead({0, up}, 0.005F), {0.185F, 0.022F, length}, Shaded(color), {-4, 0, 0});
+    b.Ellipsoid(OnHead({0, up}, 0.005F), {0.2F, 0.024F, length}, Paint(Deeper(color, 0.4F), color),
+                {-10, 0, 0});
 }
 
 void AddHeadband(MeshBuilder& b, const Look& look) {
@@ -150,9 +156,9 @@ void AddHat(MeshBuilder& b, const Look& look) {
 
 void AddSkull(MeshBuilder& b, const Look& look) {
     const Color rosy = Mix(look.skin, kRed, 0.14F);
-    b.Sides(18);
+    b.Sides(20);
     sculpt::AddWrap(
-        b, [](Vec2 at) { return OnHead(at); }, {-90, -64, -44, -27, -10, 8, 28, 52}, look.skin);
+        b, [](Vec2 at) { return OnHead(at); }, {-90, -70, -53, -37, -22, -7, 10, 28, 52}, look.skin);
     b.Sides(8).Ellipsoid(OnHead({0, -14}), {0.03F, 0.023F, 0.028F}, rosy);
     if (look.hair == Hair::Bob) return;
     for (const float side : {-1.F, 1.F}) {

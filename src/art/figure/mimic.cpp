@@ -47,10 +47,12 @@ ArmPose ArmOf(const BodyView& view, int side, Quat toChest) {
     const Vec3 asRight{anatomy::Outward(side), 1, 1};
     const Vec2 elbow = view.At(Point::LeftElbow, side);
     Vec3 upper = toChest * BoneDirection(elbow - view.At(Point::LeftShoulder, side), 0.12F) * asRight;
-    const Vec3 lower = toChest * BoneDirection(view.At(Point::LeftWrist, side) - elbow, 0.4F) * asRight;
+    Vec3 lower = toChest * BoneDirection(view.At(Point::LeftWrist, side) - elbow, 0.4F) * asRight;
     // The big head and round trunk are in the way of an arm held straight up or down.
-    const float clearance = upper.y * upper.y * (upper.y > 0 ? 0.4F : 0.16F);
-    upper = Normalized(upper + kRight * clearance * Clamp01(1 - upper.x * 1.5F));
+    const float clearance = upper.y * upper.y * (upper.y > 0 ? 0.5F : 0.16F);
+    const Vec3 aside = kRight * clearance * Clamp01(1 - upper.x * 1.2F);
+    if (upper.y > 0) lower = Normalized(lower + aside * 0.7F);
+    upper = Normalized(upper + aside);
 
     const Vec2 swing = Normalized(Vec2(upper.x, upper.z)) * AngleBetween(-kUp, upper);
     const Vec3 fold = glm::inverse(FromToRotation(-kUp, upper)) * lower;

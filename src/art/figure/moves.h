@@ -11,7 +11,7 @@ inline constexpr const char* kContact = "contact";
 
 // Loops.
 const AnimationClip& Idle();       ///< "idle", 4.8 s: breathes and shifts its weight.
-const AnimationClip& Ready();      ///< "ready", 1.2 s: crouched and bouncing, bat in front.
+const AnimationClip& Ready();      ///< "ready", 1.2 s: crouched and bouncing, bat out to its side.
 const AnimationClip& Guard();      ///< "guard", 1.1 s: a goalkeeper's stance.
 const AnimationClip& Walk();       ///< "walk", 0.9 s: covers about 0.9 m a second at the natural height.
 const AnimationClip& Run();        ///< "run", 0.6 s: about 3 m a second.

@@ -7,10 +7,10 @@ namespace trellis::art::moves {
 
 const AnimationClip& Idle() {
     static const AnimationClip clip = PoseCycle("idle", 4.8, {
-        {0, {.shift = {0, -0.018, 0}, .chest = {3, 0, 0}, .head = {0, 0, 0},
+        {0, {.shift = {0, -0.009, 0}, .chest = {2.5, 0, 0},
              .arms = BothArms({12, 2, 14}),
              .feet = BothFeet({0.03})}},
-        {1.2, {.shift = {-0.02, -0.005, 0}, .hips = {0, -2, -2}, .chest = {-2.5, -1, 3.5}, .head = {-3, -5, -3},
+        {1.2, {.shift = {-0.016, -0.003, 0}, .hips = {0, -2, -2}, .chest = {-2.5, -1, 3.5}, .head = {-3, -5, -3},
                .arms = {{{16, -2, 20}, {15, 1, 22}}},
                .feet = BothFeet({0.03})}},
     });
@@ -40,10 +40,10 @@ const AnimationClip& Cheer() {
 
 const AnimationClip& Sad() {
     static const AnimationClip clip = PoseCycle("sad", 2.4, {
-        {0, {.shift = {0, -0.035, -0.02}, .hips = {-2, 0, 0}, .chest = {17, -4, 0}, .head = {12, -14, 3},
+        {0, {.shift = {0, -0.035, -0.02}, .hips = {-2, 0, 0}, .chest = {17, -4, 0}, .head = {6, -14, 3},
              .arms = BothArms({9, 16, 6}),
              .feet = BothFeet({0, 0, 0, 0, -8})}},
-        {0.6, {.shift = {0, -0.02, -0.02}, .hips = {-2, 0, 0}, .chest = {12, 0, 0}, .head = {11, 0, 0},
+        {0.6, {.shift = {0, -0.02, -0.02}, .hips = {-2, 0, 0}, .chest = {12, 0, 0}, .head = {6, 0, 0},
                .arms = BothArms({11, 11, 10}),
                .feet = BothFeet({0, 0, 0, 0, -8})}},
     }, Mood::Sad);
@@ -65,10 +65,10 @@ const AnimationClip& Wave() {
 const AnimationClip& Clap() {
     static const AnimationClip clip = PoseLoop("clap", 0.4, {
         {0, {.shift = {0, -0.006, 0}, .chest = {-3, 0, 0}, .head = {-4, 0, 0},
-             .arms = BothArms({20, 44, 66, -4, -20}),
+             .arms = BothArms({20, 46, 76, -2, -20}),
              .feet = BothFeet({0.03})}},
         {0.16, {.shift = {0, -0.03, 0}, .chest = {3, 0, 0}, .head = {1, 0, 0},
-                .arms = BothArms({2, 52, 58, -47, -22}),
+                .arms = BothArms({-2, 54, 70, -42, -24}),
                 .feet = BothFeet({0.03})}},
     }, Mood::Joyful);
     return clip;

@@ -8,18 +8,23 @@ namespace {
 
 Pose ReadyPose() {
     return {.shift = {0, -0.1, -0.02}, .hips = {12, 0, 0}, .chest = {7, 0, 0}, .head = {-16, 0, 0},
-            .arms = {{{24, 20, 62, -12}, {26, 20, 68, 8}}},
+            .arms = {{{24, 20, 62, -12}, {30, 14, 74, 48}}},
             .feet = BothFeet({0.1, 0, 0, 0, 14})};
+}
+
+/// The top of the ready stance's bounce, swayed to the left (-1) or right (1).
+Pose OnToes(float sway) {
+    return {.shift = {0.035 * sway, -0.06, -0.01}, .hips = {10, 0, 2 * sway}, .chest = {5, 0, -4 * sway},
+            .head = {-13, 0, 2 * sway},
+            .arms = {{{27, 17, 62, -8}, {33, 12, 70, 52}}},
+            .feet = BothFeet({0.1, 0, 0, 12, 14})};
 }
 
 }  // namespace
 
 const AnimationClip& Ready() {
-    static const AnimationClip clip = PoseCycle("ready", 1.2, {
-        {0, ReadyPose()},
-        {0.3, {.shift = {-0.035, -0.062, -0.01}, .hips = {10, 0, -2}, .chest = {5, 0, 4}, .head = {-13, 0, -2},
-               .arms = BothArms({27, 17, 62}),
-               .feet = {{{0.1, 0, 0, 4, 14}, {0.1, 0, 0, 16, 14}}}}},
+    static const AnimationClip clip = PoseLoop("ready", 1.2, {
+        {0, ReadyPose()}, {0.3, OnToes(-1)}, {0.6, ReadyPose()}, {0.9, OnToes(1)},
     }, Mood::Focused);
     return clip;
 }
@@ -27,10 +32,10 @@ const AnimationClip& Ready() {
 const AnimationClip& Guard() {
     static const AnimationClip clip = PoseCycle("guard", 1.1, {
         {0, {.shift = {0, -0.14, -0.03}, .hips = {12, 0, 0}, .chest = {5, 0, 0}, .head = {-15, 0, 0},
-             .arms = BothArms({48, 22, 48, 50, -15}),
+             .arms = BothArms({44, 24, 72, 55, -15}),
              .feet = BothFeet({0.15, 0, 0, 0, 18})}},
         {0.27, {.shift = {-0.03, -0.09, -0.02}, .hips = {10, 0, -2}, .chest = {3, 0, 3}, .head = {-12, 0, -1},
-                .arms = BothArms({54, 20, 44, 55, -20}),
+                .arms = BothArms({50, 22, 68, 60, -20}),
                 .feet = BothFeet({0.15, 0, 0, 14, 18})}},
     }, Mood::Focused);
     return clip;
@@ -49,7 +54,7 @@ const AnimationClip& Forehand() {
                 .arms = {{{36, -25, 75}, {14, 98, 48, -30, 20}}},
                 .feet = {{{0.1, 0, 0.07, 0, 22}, {0.09, 0, -0.07, 48, -18}}}}},
         {0.52, {.shift = {-0.06, -0.06, 0.05}, .hips = {6, -32, 0}, .chest = {3, -42, 5}, .head = {-6, 58, 0},
-                .arms = {{{30, -22, 80}, {0, 100, 78, -52, 25}}},
+                .arms = {{{30, -22, 80}, {0, 94, 58, -56, 14}}},
                 .feet = {{{0.1, 0, 0.07, 0, 22}, {0.09, 0, -0.07, 52, -20}}}}},
         {0.9, ReadyPose()},
     }, Mood::Focused).Signal(0.2, kContact);
@@ -132,10 +137,10 @@ const AnimationClip& Kick() {
                .feet = {{{0.04, 0, 0.16}, {0.06, 0.27, -0.36, 95}}}}},
         {0.4, {.shift = {-0.06, -0.07, 0.12}, .hips = {-2, -4, 5}, .chest = {10, 10, 0}, .head = {12, -4, 0},
                .arms = {{{68, 30, 30}, {36, -25, 30}}},
-               .feet = {{{0.04, 0, 0.16}, {0, 0.03, 0.26, 35}}}}},
+               .feet = {{{0.04, 0, 0.16}, {0, 0.02, 0.42, 25}}}}},
         {0.56, {.shift = {-0.05, 0.02, 0.15}, .hips = {-20, -20, 4}, .chest = {22, 34, 0}, .head = {-2, -10, 0},
                 .arms = {{{24, 65, 45}, {58, -48, 25}}},
-                .feet = {{{0.04, 0, 0.14, 28}, {-0.08, 0.55, 0.66, -35}}}}},
+                .feet = {{{0.04, 0, 0.14, 28}, {-0.08, 0.55, 0.74, -35}}}}},
         {0.84, {.shift = {0, -0.07, 0.09}, .hips = {4, -4, 0}, .chest = {5, 6, 0}, .head = {-8, 0, 0},
                 .arms = BothArms({28, 5, 35}),
                 .feet = {{{0.03, 0, 0.06, 14}, {0.02, 0, 0.16}}}}},
