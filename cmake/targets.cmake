@@ -9,13 +9,15 @@ target_precompile_headers(precompiled PRIVATE
 function(trellis_sources target)
     foreach(folder IN LISTS ARGN)
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+        list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
         target_sources(${target} PRIVATE ${sources})
     endforeach()
     target_link_libraries(${target} PRIVATE fmt::fmt)
     target_precompile_headers(${target} REUSE_FROM precompiled)
 endfunction()
 
-# A library of every source file under `folder`. USES names the layers below it, PRIVATE the outside
+# A library of every source file under `folder` but a main.cpp.
+# USES names the layers below it, PRIVATE the outside
 # libraries that its headers do not expose.
 function(trellis_library name folder)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "USES;PRIVATE")

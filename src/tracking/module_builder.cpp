@@ -1,9 +1,11 @@
 #include "tracking/module_builder.h"
 
+#include "art/palette.h"
 #include "platform/body/skeleton.h"
 #include "tracking/feed_tracker.h"
 #include "tracking/motion_module_v2.h"
 #include "tracking/picture_layer.h"
+#include "tracking/view/module_screens.h"
 
 namespace trellis {
 namespace {
@@ -23,13 +25,15 @@ void BuildBodyPoints(Object& space, MotionModuleV2& module) {
     const BodyPose markers = OutlinePose();
     for (int i = 0; i < kBodyPointCount; ++i) {
         Object& point = space.AddChild(fmt::format("BodyPoint{}", i), {markers[i], 0});
-        point.Add<BodyPointRenderer>().SetEnabled(false);
+        auto& dot = point.Add<BodyPointRenderer>();
+        dot.material = art::kAccent;
+        dot.SetEnabled(false);
         module._bodyPoints[i] = point;
         module.activeBodyPointIndexes.push_back(static_cast<BodyPointIndex>(i));
     }
     // Anyone can bring the hands to two markers, which cannot be said of the shoulders or the hips.
     module.confirmingBodyPointIndexes = {Nose, LeftWrist, RightWrist};
-    module._greenMaterial = Rgb(0x3FBF5A);
+    module._greenMaterial = art::kGood;
     module._headPos = module._bodyPoints[Nose];
     module._leftHand = module._bodyPoints[LeftWrist];
     module._rightHand = module._bodyPoints[RightWrist];
@@ -47,9 +51,9 @@ Object& BuildMotionModule(Object& parent, std::unique_ptr<ModuleHost> host) {
 
     Object& space = module._moduleRect->AddChild("BodySpace").SetLocalScale(kWorldUnitsPerBodyUnit);
     BuildBodyPoints(space, module);
-    module.rHandImg = space.AddChild("HandImage").SetActive(false);
     module._trackingPointsParent = space.AddChild("Tracker");
     module._trackingPointsParent->Add<FeedTracker>();
+    BuildModuleScreens(module, space);
     return root;
 }
 

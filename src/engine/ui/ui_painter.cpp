@@ -121,6 +121,15 @@ void UiPainter::Picture(const TexturePtr& texture, const Rect& rect, const Rect&
     });
 }
 
+void UiPainter::Polygon(const TexturePtr& texture, std::span<const Vec4> corners, Color color) {
+    for (const Vec4& corner : corners) {
+        vertices_.push_back({.position = toScreen_ * Vec4(corner.x, corner.y, 0, 1),
+                             .point = {corner.z, corner.w, 0},
+                             .color = Premultiplied(color)});
+    }
+    AddFan(UiShader::Picture, texture, corners.size());
+}
+
 void UiPainter::Box(const RoundedBox& box) {
     const Vec2 half = box.rect.Size() / 2.0f;
     if (half.x <= 0 || half.y <= 0) return;

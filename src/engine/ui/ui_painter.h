@@ -55,6 +55,8 @@ public:
     // What a graphic paints with, in its object's space. `uv` holds the texture coordinates of the
     // rectangle's bottom left and top right.
     void Picture(const TexturePtr& texture, const Rect& rect, const Rect& uv, Color color);
+    // Convex, and never clipped. Each corner is a position followed by a texture coordinate.
+    void Polygon(const TexturePtr& texture, std::span<const Vec4> corners, Color color);
     void Box(const RoundedBox& box);
     // Thickened by `outline` ems.
     void Glyph(const DistanceField& field, Vec2 origin, float em, float outline, Color color);

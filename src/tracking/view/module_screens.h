@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "tracking/motion_module_v2.h"
+#include "tracking/view/player_picture.h"
+
+namespace trellis {
+
+// Shows what the module is doing: the big picture of calibration and pause with its advice, the small
+// picture or the backdrop otherwise, the stand-in's keys, and what is wrong with the camera.
+class ModuleScreens : public Component {
+public:
+    explicit ModuleScreens(MotionModuleV2& motion) : motion_(motion) {}
+
+    void OnCreate() override;
+    void OnLateUpdate() override;
+
+    Handle<CanvasGroup> bigScreen;
+    Handle<Image> curtain;
+    Handle<RectTransform> bigFrame;
+    Handle<PlayerPictureGraphic> bigPicture;
+    Handle<Image> advicePlate;
+    Handle<Text> advice;
+    Handle<Text> pauseTitle;
+    Handle<CanvasGroup> corner;
+    Handle<Object> backdrop;
+    Handle<Object> legend;
+    Handle<CanvasGroup> problemCard;
+    Handle<Text> problem;
+
+private:
+    void Fade(CanvasGroup& group, float alpha) const;
+    void UpdateBigScreen();
+    const char* AdviceKey() const;
+
+    Handle<MotionModuleV2> motion_;
+};
+
+// Builds the screens of a module whose body points lie in `bodySpace`, and gives it its outline,
+// count-downs, pause screen and hand image.
+void BuildModuleScreens(MotionModuleV2& motion, Object& bodySpace);
+
+}  // namespace trellis

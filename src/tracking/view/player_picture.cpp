@@ -1,0 +1,119 @@
+#include "tracking/view/player_picture.h"
+
+#include "art/palette.h"
+#include "engine/render/painter.h"
+#include "engine/ui/ui_painter.h"
+#include "platform/services.h"
+#include "tracking/motion_module_v2.h"
+#include "tracking/picture_layer.h"
+#include "tracking/view/stand_in_figure.h"
+
+namespace trellis {
+namespace {
+
+using enum BodyPointIndex;
+
+constexpr float kGlideRate = 30;
+constexpr float kOutlineFadesPerSecond = 4;
+constexpr float kMarkerSize = 170;
+// The nose's marker goes round the whole head.
+constexpr float kHeadMarkerSize = 250;
+constexpr Vec2 kHeadFromNose{0, 22};
+constexpr float kDotSize = 26;
+constexpr BodyPointIndex kDottedPoints[] = {LeftShoulder, RightShoulder, LeftElbow, RightElbow, LeftWrist,
+                                            RightWrist,   LeftKnee,      RightKnee, LeftAnkle,  RightAnkle};
+
+}  // namespace
+
+PlayerPicture::PlayerPicture(MotionModuleV2& motion) : motion_(motion) {
+    for (int i = 0; i < kBodyPointCount; ++i) markers_[i] = motion._bodyPoints[i]->LocalPosition();
+}
+
+void PlayerPicture::OnLateUpdate() {
+    const float seconds = Time().RealDelta();
+    const float outline = motion_->_bodyOutline->IsActive() ? 1 : 0;
+    outlineAlpha_ = MoveTowards(outlineAlpha_, outline, kOutlineFadesPerSecond * seconds);
+
+    const Object& tracker = *motion_->_trackingPointsParent;
+    if (tracker.ChildCount() < kBodyPointCount) return;
+    const float share = pose_ ? Approach(kGlideRate, seconds) : 1;
+    if (!pose_) pose_.emplace();
+    for (int i = 0; i < kBodyPointCount; ++i) {
+        (*pose_)[i] = Lerp((*pose_)[i], Vec2(tracker.Child(i).LocalPosition()), share);
+    }
+}
+
+Sketch PlayerPicture::Draw() const {
+    Sketch sketch;
+    const platform::CameraPicture* camera = Platform().body->Picture();
+    sketch.Add(camera ? Upload(*camera) : Sprite("tracking/room"), {0, 0}, kBodySpaceSize);
+    if (outlineAlpha_ > 0)
+        sketch.Add("tracking/outline", {0, 0}, kBodySpaceSize, art::kWhite.WithAlpha(outlineAlpha_));
+    if (pose_ && camera) DrawDots(sketch);
+    if (pose_ && !camera) SketchStandIn(sketch, *pose_);
+    if (outlineAlpha_ > 0 && !motion_->reCalibrationCam->IsActive()) DrawMarkers(sketch);
+    return sketch;
+}
+
+Sprite PlayerPicture::Upload(const platform::CameraPicture& picture) const {
+    if (!camera_) {
+        camera_ = Texture::FromPixels(picture.width, picture.height, picture.rgba);
+    } else if (cameraSerial_ != picture.serial) {
+        camera_->SetPixels(picture.width, picture.height, picture.rgba);
+    }
+    cameraSerial_ = picture.serial;
+    return camera_;
+}
+
+void PlayerPicture::DrawDots(Sketch& sketch) const {
+    for (const BodyPointIndex index : kDottedPoints) {
+        const auto& dot = motion_->_bodyPoints[index]->Require<BodyPointRenderer>();
+        if (!dot.IsLive()) continue;
+        sketch.Dot((*pose_)[index], kDotSize * 1.4F, art::kInk.WithAlpha(0.5F));
+        sketch.Dot((*pose_)[index], kDotSize, dot.material);
+    }
+}
+
+void PlayerPicture::DrawMarkers(Sketch& sketch) const {
+    const float pulse = 1 + 0.07F * static_cast<float>(std::sin(Time().RealNow() * 2 * kPi));
+    for (const BodyPointIndex index : motion_->confirmingBodyPointIndexes) {
+        const bool detected = motion_->_bodyPointDetected[index];
+        const Vec2 point = detected && pose_ ? (*pose_)[index] : markers_[index];
+        const Vec2 centre = index == Nose ? point + kHeadFromNose : point;
+        const Color color = motion_->_bodyPoints[index]->Require<BodyPointRenderer>().material;
+        const float size = (index == Nose ? kHeadMarkerSize : kMarkerSize) * (detected ? 1 : pulse);
+        sketch.Add("tracking/marker", centre, Vec2(size), color.WithAlpha(outlineAlpha_));
+        if (!detected) continue;
+        const Vec2 badge = centre + 0.32F * size;
+        sketch.Dot(badge, 64, color.WithAlpha(outlineAlpha_));
+        sketch.Add("ui/check", badge, Vec2(46), art::kWhite.WithAlpha(outlineAlpha_));
+    }
+}
+
+void PlayerPictureGraphic::Paint(UiPainter& painter) const {
+    const Rect area = rect.LocalRect();
+    for (Sketch::Polygon& polygon : picture_->Draw().TakePolygons()) {
+        for (Vec4& corner : polygon.corners) {
+            corner = {area.PointAt(Vec2(corner) / kBodySpaceSize + 0.5F), corner.z, corner.w};
+        }
+        painter.Polygon(polygon.texture, polygon.corners, polygon.color * color);
+    }
+}
+
+Bounds PlayerPictureRenderer::WorldBounds() const {
+    return Bounds::Around({}, {kBodySpaceSize / 2.F, 0}).Transformed(object.WorldMatrix());
+}
+
+void PlayerPictureRenderer::Paint(Painter& painter) const {
+    for (const Sketch::Polygon& polygon : picture_->Draw().TakePolygons()) {
+        std::vector<PaintVertex> vertices;
+        for (const Vec4& corner : polygon.corners) {
+            vertices.push_back(
+                {object.TransformPoint({corner.x, corner.y, 0}), {corner.z, corner.w}, polygon.color});
+        }
+        painter.SetTexture(polygon.texture);
+        painter.Polygon(vertices);
+    }
+}
+
+}  // namespace trellis

@@ -1,0 +1,57 @@
+#include "frame/game_scene.h"
+#include "frame/init.h"
+#include "frame/localization/localize_text.h"
+#include "platform/body/desk_body.h"
+#include "support/game_play.h"
+#include "tracking/view/module_screens.h"
+
+namespace trellis {
+namespace {
+
+class Waiting : public GameController {};
+
+playtest::SessionOptions WithTestGame() {
+    const auto build = [](Object& scene) {
+        BuildGameFrame(scene.AddChild("Game").Add<Waiting>(), {.sceneTakesOverModule = true});
+    };
+    return {.extraGames = {{.levels = 2, .graded = false, .buildScene = build, .id = "waiting"}}};
+}
+
+TEST(Application, BootsAgainInTheSameProcessInEitherLanguage) {
+    for (const bool persian : {true, false}) {
+        playtest::SessionOptions options = WithTestGame();
+        options.persian = persian;
+        GamePlay play("waiting", 1, options);
+        EXPECT_EQ(play.Controller().lvl, 1);
+        EXPECT_EQ(Init::english, !persian);
+        EXPECT_EQ(Localized("tracking.paused") == "Paused", !persian);
+    }
+}
+
+TEST(Application, TheStandInGetsIntoAGameUnaidedAndHasWordsForAllItsKeys) {
+    playtest::Session session(WithTestGame());
+    platform::Services& services = session.Platform();
+    session.UseFeed(std::make_unique<platform::DeskBody>(services.input, services.screen));
+    session.StartGame("waiting");
+    for (const platform::ControlHint& hint : services.body->Controls()) {
+        EXPECT_NE(Localized(std::string(hint.textKey)), "") << hint.textKey;
+    }
+}
+
+TEST(Application, AFailingCameraIsReportedAndLeavesTheMenuUsable) {
+    struct Broken : platform::BodyFeed {
+        std::string Problem() const override { return "tracking.paused"; }
+    };
+    playtest::Session session(WithTestGame());
+    session.UseFeed(std::make_unique<Broken>());
+    session.OpenPanel("waiting");
+    session.ChooseLevel(0);
+    session.Pass(1);
+    const auto& screens = session.Find<ModuleScreens>();
+    EXPECT_TRUE(screens.problem->object.IsActiveInHierarchy());
+    EXPECT_EQ(screens.problem->text, "Paused");
+    EXPECT_FALSE(screens.bigScreen->object.IsActive());
+}
+
+}  // namespace
+}  // namespace trellis

@@ -1,0 +1,160 @@
+#include "tracking/body_follower.h"
+#include "tracking/hand_pointer.h"
+#include "tracking/module_test.h"
+
+namespace trellis {
+namespace {
+
+using MotionModuleV2Test = ModuleTest;
+
+TEST_F(MotionModuleV2Test, RecognisesOnceEveryConfirmingPointHasMetItsMarker) {
+    pose[Nose] = {300, 100};
+    pose[RightWrist] = kOutlineWrist + Vec2(76, 0);
+    Pass(5);
+    EXPECT_THAT(motion._bodyPointDetected, testing::Each(false));
+    EXPECT_THAT(motion.BodyPosition(RightWrist), IsNear(kOutlineWrist, 0.1F));
+
+    pose[RightWrist] = kOutlineWrist + Vec2(74, 0);
+    pose[Nose] = {300, 101};
+    Frames(2);
+    pose[RightWrist] = {0, 0};
+    Frames(2);
+    EXPECT_EQ(motion.BodyPosition(RightWrist), Vec2(0, 0));
+    EXPECT_FALSE(motion.IsRecognised());
+
+    pose[LeftWrist] = kOutlineWrist * Vec2(-1, 1);
+    Pass(3.4F);
+    EXPECT_TRUE(motion.IsRecognised());
+    EXPECT_EQ(host.starts, 0);
+    Pass(0.3F);
+    EXPECT_EQ(host.starts, 1);
+}
+
+TEST_F(MotionModuleV2Test, AGameAskedForBeforeRecognitionStartsOnceAfterIt) {
+    motion.ReStartModuel(false);
+    Pass(5);
+    EXPECT_EQ(host.starts, 0);
+    Recognise();
+}
+
+TEST_F(MotionModuleV2Test, SkippingRecognitionFollowsAtOnceAndStartsNothing) {
+    Object& other = BuildMotionModule(root, std::make_unique<Host>());
+    auto& skipping = other.Require<MotionModuleV2>();
+    skipping._skipRecognitionStage = true;
+    other.SetActive(true);
+    skipping.ReStartModuel(true);
+    Pass(5);
+    EXPECT_EQ(skipping.BodyPosition(RightWrist), pose[RightWrist]);
+    EXPECT_EQ(static_cast<const Host&>(skipping.Host()).starts, 0);
+}
+
+TEST_F(MotionModuleV2Test, ARestartReplacesTheCountDownThatIsRunning) {
+    Recognise();
+    host.english = false;
+    motion.ReStartModuel(false);
+    Pass(2);
+    EXPECT_TRUE(motion._countDown->IsActive());
+    EXPECT_FALSE(motion._countDownEN->IsActive());
+
+    motion.ReStartModuel(true);
+    EXPECT_FALSE(motion._countDown->IsActive());
+    Pass(0.9F);
+    EXPECT_EQ(host.starts, 1);
+    Pass(0.2F);
+    EXPECT_EQ(host.starts, 2);
+    Pass(5);
+    EXPECT_EQ(host.starts, 2);
+}
+
+TEST_F(MotionModuleV2Test, PausesAtTheThirdRealSecondOutOfThePictureAndResumesInTheInnerBox) {
+    Recognise();
+    const auto hold = [&](Vec2 head, float seconds) {
+        pose[Nose] = head;
+        Pass(seconds);
+        return host.paused;
+    };
+    world.Time().SetScale(3);
+    EXPECT_FALSE(hold({700, 550}, 4));
+    EXPECT_FALSE(hold({701, 0}, 2));
+    EXPECT_FALSE(hold({0, 0}, 1));
+    world.Time().SetScale(0.01F);
+    EXPECT_FALSE(hold({0, -151}, 2));
+    EXPECT_TRUE(hold({0, 551}, 1));
+    EXPECT_TRUE(motion.reCalibrationCam->IsActive());
+    EXPECT_TRUE(hold({400, 0}, 2));
+    EXPECT_FALSE(hold({399, 449}, 1));
+    EXPECT_FALSE(motion._bodyOutline->IsActive());
+    EXPECT_TRUE(hold({-701, 0}, 1)) << "the count survives a pause";
+}
+
+TEST_F(MotionModuleV2Test, NeverLeavesTheMenuOrAnEndedGamePaused) {
+    Recognise();
+    pose[Nose] = {900, 0};
+    const std::function<void()> waysOut[] = {[&] { motion.EndGame(); }, [&] { motion.ReStartModuel(true); }};
+    for (const auto& leave : waysOut) {
+        host.canPause = true;
+        Pass(4);
+        ASSERT_TRUE(host.paused);
+        host.canPause = false;
+        leave();
+        EXPECT_FALSE(host.paused);
+        EXPECT_FALSE(motion.reCalibrationCam->IsActive());
+        Pass(5);
+        EXPECT_FALSE(host.paused);
+    }
+    host.canPause = MotionModuleV2::isInMenu = true;
+    Pass(5);
+    EXPECT_FALSE(host.paused);
+}
+
+TEST_F(MotionModuleV2Test, ALandmarkThatIsNotFiniteLeavesItsPointWhereItWas) {
+    Recognise();
+    const BodyPose before = pose;
+    pose[Nose].x = NAN;
+    pose[LeftWrist].y = INFINITY;
+    pose[RightWrist] = {10, 20};
+    Frames(2);
+    EXPECT_EQ(motion.BodyPosition(Nose), before[Nose]);
+    EXPECT_EQ(motion.BodyPosition(LeftWrist), before[LeftWrist]);
+    EXPECT_THAT(motion._bodyPoints[16]->Position(), IsNear(Vec3(0.1F, 0.2F, 0), 1e-5F));
+}
+
+TEST_F(MotionModuleV2Test, APictureModeEndsWithItsOwner) {
+    Object& game = root.AddChild("Game");
+    motion.ShowPicture(PictureMode::Backdrop, game);
+    EXPECT_EQ(motion.CurrentPictureMode(), PictureMode::Backdrop);
+    game.Destroy();
+    Frames(1);
+    EXPECT_EQ(motion.CurrentPictureMode(), PictureMode::Corner);
+}
+
+TEST_F(MotionModuleV2Test, AFollowerGlidesToItsMappedPoint) {
+    Recognise();
+    Object& glove = root.AddChild("Glove");
+    glove.Add<BodyFollower>(BodyMapping{.scale = {0.02F, 0.01F}, .offset = {1, 0, 5}, .max = {100, 2}});
+    Frames(1);
+    pose[RightWrist] = {400, 300};
+    Frames(2);
+    EXPECT_THAT(glove.Position().x, testing::AllOf(testing::Gt(4.1F), testing::Lt(8.F)));
+    Pass(0.5F);
+    EXPECT_THAT(glove.Position(), IsNear(Vec3(9, 2, 5), 0.01F));
+}
+
+TEST_F(MotionModuleV2Test, AChildOffCentrePointsAtTheScreensCornerWithinArmsReach) {
+    Recognise();
+    Object& pointer = root.AddChild("Pointer");
+    pointer.Add<HandPointer>();
+    Pass(1);
+    EXPECT_LT(pointer.Position().y, -500) << "a hanging hand points at nothing";
+
+    constexpr float kChildSize = 0.6F;
+    for (Vec2& point : pose) point = point * kChildSize + Vec2(-300, 0);
+    pose[RightWrist] =
+        pose[RightShoulder] + 0.9F * kChildSize * platform::Skeleton::kArmReach * Vec2(-0.8F, 0.6F);
+    Pass(3);
+    EXPECT_LE(pointer.Position().x, -800);
+    EXPECT_GE(pointer.Position().y, 450);
+}
+
+}  // namespace
+}  // namespace trellis

@@ -1,0 +1,127 @@
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "playtest/play.h"
+
+namespace trellis::playtest {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int kSmallestSide = 64;
+constexpr int kLargestSide = 8192;
+
+double Rounded(double value) {
+    return std::round(value * 100) / 100;
+}
+
+void Print(const Json& line) {
+    fmt::print("{}\n", line.dump(-1, ' ', false, Json::error_handler_t::replace));
+    std::fflush(stdout);
+}
+
+// Each once, since a fault in a component repeats on every frame. True if there were none.
+bool PrintErrors(const std::vector<std::string>& errors) {
+    for (const std::string& error : std::set(errors.begin(), errors.end())) fmt::print(stderr, "{}\n", error);
+    return errors.empty();
+}
+
+bool RunList() {
+    for (const GameSummary& game : ListGames()) {
+        Print(
+            {{"id", game.id}, {"category", game.category}, {"levels", game.levels}, {"graded", game.graded}});
+    }
+    return true;
+}
+
+bool RunPlay(const PlayOptions& options) {
+    const PlayReport report = Play(options);
+    Json line{{"id", options.id},
+              {"level", options.level},
+              {"started", report.started},
+              {"ended", report.ended},
+              {"score", report.score},
+              {"stars", report.stars ? Json(*report.stars) : Json()},
+              {"seconds", Rounded(report.seconds)},
+              {"errors", report.errors.size()},
+              {"objects_peak", report.objectsPeak},
+              {"sim_ms_p99", Rounded(report.simMsP99)}};
+    if (report.points) line["points"] = *report.points;
+    if (!report.proofOfProgress.empty()) line["progress"] = report.proofOfProgress;
+    Print(line);
+    return PrintErrors(report.errors);
+}
+
+bool RunBench(const std::string& id, int level) {
+    const BenchReport report = Bench(id, level);
+    Print({{"id", id},
+           {"load_ms", Rounded(report.loadMs)},
+           {"sim_ms_p99", Rounded(report.simMsP99)},
+           {"frame_ms_p50", Rounded(report.frameMsP50)},
+           {"frame_ms_p95", Rounded(report.frameMsP95)},
+           {"frame_cpu_ms", Rounded(report.frameCpuMs)},
+           {"triangles", report.triangles},
+           {"rss_mb", Rounded(report.rssMb)}});
+    return PrintErrors(report.errors);
+}
+
+bool RunAllBenches() {
+    bool clean = true;
+    for (const GameSummary& game : ListGames()) clean &= RunBench(game.id, 0);
+    return clean;
+}
+
+void AddPlayOptions(CLI::App& command, PlayOptions& options) {
+    command.add_option("id", options.id, "The game")->required();
+    command.add_option("--level", options.level, "From 0");
+    command.add_option("--seed", options.seed, "Of the game's draws and the body's jitter");
+    command.add_option("--body", options.body, "Who plays; a file loops")
+        ->type_name("bot|idle|noise|FILE.csv");
+    command.add_option("--seconds", options.seconds, "Stop after so much play")->check(CLI::PositiveNumber);
+    command.add_flag("--persian", options.persian, "Play in Persian");
+    const auto setSize = [&](const std::pair<int, int>& size) {
+        std::tie(options.width, options.height) = size;
+    };
+    command.add_option_function<std::pair<int, int>>("--size", setSize, "Of the screen")
+        ->type_name("WxH")
+        ->delimiter('x')
+        ->check(CLI::Range(kSmallestSide, kLargestSide).description(""));
+    command.add_option("--shots", options.shotsFolder, "Save screenshots and a contact sheet")
+        ->type_name("DIR");
+}
+
+int Main(int argc, char** argv) {
+    bool clean = true;
+    PlayOptions options;
+    CLI::App parser("Plays Trellis Play without a display, and prints one JSON object a line.");
+    parser.require_subcommand(1);
+    parser.add_subcommand("list", "List the games")->callback([&] { clean = RunList(); });
+    AddPlayOptions(
+        *parser.add_subcommand("play", "Play a level")->callback([&] { clean = RunPlay(options); }), options);
+
+    CLI::App* bench = parser.add_subcommand("bench", "Measure a game, or all, while the bot plays");
+    CLI::Option* id = bench->add_option("id", options.id, "The game");
+    bench->add_option("--level", options.level, "From 0")->needs(id);
+    bench->callback(
+        [&] { clean = options.id.empty() ? RunAllBenches() : RunBench(options.id, options.level); });
+
+    CLI11_PARSE(parser, argc, argv);
+    return clean ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace trellis::playtest
+
+int main(int argc, char** argv) {
+    try {
+        return trellis::playtest::Main(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

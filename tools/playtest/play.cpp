@@ -1,0 +1,204 @@
+#include "playtest/play.h"
+
+#include <stdexcept>
+
+#include "app/game_list.h"
+#include "frame/game_controller.h"
+#include "frame/hud/hud_canvas.h"
+#include "platform/body/clip_feed.h"
+#include "playtest/album.h"
+#include "playtest/measures.h"
+#include "playtest/session.h"
+
+namespace trellis::playtest {
+namespace {
+
+constexpr float kEndlessGameSeconds = 120;
+// Well past the longest timer.
+constexpr float kGradedGameSeconds = 400;
+constexpr int kFramesPerSecond = 60;
+
+// When each screen has finished coming in.
+constexpr float kPanelSeconds = 1;
+constexpr float kCountDownSeconds = 1.3F;
+constexpr float kEndScreenSeconds = 4.5F;
+constexpr int kMomentsOfPlay = 6;
+
+constexpr int kBenchFrames = 180;
+constexpr int kFramesBetweenDrawn = 20;
+
+GameSummary RequireGame(const std::string& id, int level) {
+    for (const GameSummary& game : ListGames()) {
+        if (game.id != id) continue;
+        if (level >= 0 && level < game.levels) return game;
+        throw std::runtime_error(fmt::format("The levels of {} are 0 to {}", id, game.levels - 1));
+    }
+    throw std::runtime_error(fmt::format("This build has no game \"{}\"", id));
+}
+
+std::unique_ptr<Bot> RequireBot(const std::string& id) {
+    std::unique_ptr<Bot> bot = MakeBotFor(id);
+    if (!bot) throw std::runtime_error(fmt::format("{} has no bot", id));
+    return bot;
+}
+
+// Null for a body that is the session's own player.
+std::unique_ptr<platform::BodyFeed> OpenFeed(const PlayOptions& options) {
+    if (options.body == "bot" || options.body == "idle") return nullptr;
+    if (options.body == "noise") return std::make_unique<platform::NoiseFeed>(options.seed);
+    if (options.body.ends_with(".csv")) return std::make_unique<platform::ClipFeed>(options.body);
+    throw std::runtime_error(fmt::format("\"{}\" is no kind of body", options.body));
+}
+
+// One pass through a level. It takes the same steps whether or not it takes pictures.
+class Run {
+public:
+    Run(const PlayOptions& options, Album* album, float expectedSeconds)
+        : options_(options),
+          game_(RequireGame(options.id, options.level)),
+          feed_(OpenFeed(options)),
+          album_(album),
+          expectedSeconds_(expectedSeconds),
+          session_(
+              {.seed = options.seed, .persian = options.persian, .screen = {options.width, options.height}}) {
+        if (options.body == "bot") session_.UseBot(RequireBot(options.id));
+    }
+
+    PlayReport Go() {
+        try {
+            Enter();
+            PlayOut();
+        } catch (const std::runtime_error& error) {
+            LogError("{}", error.what());
+        }
+        report_.errors = session_.Errors();
+        return report_;
+    }
+
+private:
+    void Enter() {
+        session_.OpenPanel(options_.id);
+        ShootAfter(kPanelSeconds, "panel");
+        session_.ChooseLevel(options_.level);
+        session_.WaitForScene();
+        if (feed_) session_.UseFeed(std::move(feed_));
+        session_.PassUntil([&] { return session_.Controller()._gameStarted; }, kCountDownSeconds);
+        ShootAfter(0, "countdown");
+        session_.WaitForStart();
+        report_.started = true;
+    }
+
+    void PlayOut() {
+        const float limit =
+            options_.seconds.value_or(game_.graded ? kGradedGameSeconds : kEndlessGameSeconds);
+        std::vector<double> stepMs;
+        for (int frame = 0; report_.seconds < limit && !session_.EndStars(); ++frame) {
+            session_.Step();
+            stepMs.push_back(session_.LastStepCpuMs());
+            report_.seconds = static_cast<float>(frame + 1) / kFramesPerSecond;
+            const int objects = session_.GetWorld().ObjectCount();
+            report_.objectsPeak = std::max(report_.objectsPeak, objects);
+            if (frame % kFramesPerSecond == 0) report_.objectCounts.push_back(objects);
+            ShootMomentIfDue();
+        }
+        report_.simMsP99 = Percentile(std::move(stepMs), 0.99);
+        ReadResult();
+        if (report_.ended) ShootAfter(kEndScreenSeconds, "end");
+    }
+
+    void ReadResult() {
+        report_.stars = session_.EndStars();
+        report_.ended = report_.stars.has_value();
+        if (const Bot* bot = session_.CurrentBot())
+            report_.proofOfProgress = bot->ProofOfProgress(session_.GetWorld());
+        const HudCanvas& hud = session_.Hud();
+        report_.score = hud.Score();
+        if (session_.Controller().winLoseGame) report_.points = {hud.PlayerPoints(), hud.OpponentPoints()};
+    }
+
+    // From just after the start to just before the end.
+    void ShootMomentIfDue() {
+        const float share = Lerp(0.02F, 0.96F, static_cast<float>(moments_) / (kMomentsOfPlay - 1));
+        if (moments_ == kMomentsOfPlay || report_.seconds < share * expectedSeconds_) return;
+        ++moments_;
+        ShootAfter(0, "play");
+    }
+
+    void ShootAfter(float seconds, std::string_view name) {
+        session_.Pass(seconds);
+        if (album_) album_->Shoot(session_.GetWorld(), name);
+    }
+
+    const PlayOptions& options_;
+    const GameSummary game_;
+    std::unique_ptr<platform::BodyFeed> feed_;
+    Album* album_;
+    float expectedSeconds_;
+    int moments_ = 0;
+    Session session_;
+    PlayReport report_;
+};
+
+}  // namespace
+
+std::vector<GameSummary> ListGames() {
+    std::vector<GameSummary> games;
+    for (const GameEntry& game : BuiltGames())
+        games.push_back({game.id, CategoryId(game.category), game.levels, game.graded});
+    return games;
+}
+
+// The same seed gives the same play, so a first pass tells how to spread the shots over it.
+PlayReport Play(const PlayOptions& options) {
+    PlayReport report = Run(options, nullptr, 0).Go();
+    if (options.shotsFolder.empty()) return report;
+    Album album(options.shotsFolder);
+    report = Run(options, &album, report.seconds).Go();
+    album.SaveContactSheet();
+    return report;
+}
+
+BenchReport Bench(const std::string& id, int level) {
+    RequireGame(id, level);
+    const platform::Window window({.offscreen = true});
+    Display display;
+    Session session;
+    const auto draw = [&] {
+        display.Draw(session.GetWorld());
+        display.Finish();
+    };
+    session.UseBot(RequireBot(id));
+    session.OpenPanel(id);
+    session.ChooseLevel(level);
+    draw();
+    session.WaitForScene();
+
+    BenchReport report;
+    const double loadedAt = WallMs();
+    draw();
+    report.loadMs = session.LastStepCpuMs() + WallMs() - loadedAt;
+    session.WaitForStart();
+
+    std::vector<double> stepMs;
+    std::vector<double> frameMs;
+    for (int frame = 0; frame < kBenchFrames * kFramesBetweenDrawn && !session.EndStars(); ++frame) {
+        session.Step();
+        stepMs.push_back(session.LastStepCpuMs());
+        if (frame % kFramesBetweenDrawn != 0) continue;
+        const double wall = WallMs();
+        const double cpu = ProcessCpuMs();
+        draw();
+        frameMs.push_back(stepMs.back() + WallMs() - wall);
+        report.frameCpuMs += stepMs.back() + ProcessCpuMs() - cpu;
+        report.triangles = std::max(report.triangles, display.Triangles());
+    }
+    report.frameCpuMs /= std::max(1.0, static_cast<double>(frameMs.size()));
+    report.simMsP99 = Percentile(stepMs, 0.99);
+    report.frameMsP50 = Percentile(frameMs, 0.5);
+    report.frameMsP95 = Percentile(frameMs, 0.95);
+    report.rssMb = ResidentMb();
+    report.errors = session.Errors();
+    return report;
+}
+
+}  // namespace trellis::playtest

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace trellis::playtest {
+
+struct GameSummary {
+    std::string id;
+    std::string category;
+    int levels = 1;
+    bool graded = true;
+};
+
+std::vector<GameSummary> ListGames();
+
+struct PlayOptions {
+    std::string id;
+    int level = 0;
+    std::uint32_t seed = 1;
+    // "bot", "idle", "noise", or a motion clip's file.
+    std::string body = "bot";
+    // The longest that the play may take. A game with no end gets 120 by default.
+    std::optional<float> seconds;
+    bool persian = false;
+    int width = 1280;
+    int height = 720;
+    // Empty takes no screenshots.
+    std::string shotsFolder;
+};
+
+struct PlayReport {
+    bool started = false;
+    bool ended = false;
+    int score = 0;
+    std::optional<int> stars;
+    // The player's and the opponent's, in versus mode.
+    std::optional<std::pair<int, int>> points;
+    // The bot's own, in a game that grades nothing.
+    std::string proofOfProgress;
+    // Real seconds from the start.
+    float seconds = 0;
+    std::vector<std::string> errors;
+    int objectsPeak = 0;
+    // The number of objects at each second of the play.
+    std::vector<int> objectCounts;
+    double simMsP99 = 0;
+};
+
+// Plays one level from start-up to its end screen. A request that makes no sense throws std::runtime_error;
+// what goes wrong in the play is in the report.
+PlayReport Play(const PlayOptions& options);
+
+struct BenchReport {
+    // Building the scene and drawing it for the first time.
+    double loadMs = 0;
+    double simMsP99 = 0;
+    // Simulating and drawing a frame, by the wall clock.
+    double frameMsP50 = 0;
+    double frameMsP95 = 0;
+    // The same as the mean over all threads' CPU time, which other programs do not disturb.
+    double frameCpuMs = 0;
+    int triangles = 0;
+    double rssMb = 0;
+    std::vector<std::string> errors;
+};
+
+// Draws frames spread over a minute of the bot's play, at 1280 x 720.
+BenchReport Bench(const std::string& id, int level);
+
+}  // namespace trellis::playtest

@@ -1,0 +1,197 @@
+#include "playtest/session.h"
+
+#include <stdexcept>
+
+#include "engine/ui/ui_system.h"
+#include "frame/game_controller.h"
+#include "frame/hud/hud_canvas.h"
+#include "frame/menu_choice.h"
+#include "frame/progress.h"
+#include "platform/body/clip_feed.h"
+#include "playtest/measures.h"
+#include "tracking/motion_module_v2.h"
+
+namespace trellis::playtest {
+namespace {
+
+constexpr float kPatienceSeconds = 30;
+constexpr Vec2 kOffScreen{-100, -100};
+// The most that a button at rest moves in a frame, in canvas units: it may be bobbing.
+constexpr float kRestingDrift = 1;
+
+void OpenAllLevels(World& world) {
+    for (const GameEntry& game : world.Use<GameCatalog>().Games()) {
+        Progress progress(world.Platform().settings, game.id);
+        for (int level = 0; level + 1 < game.levels; ++level) progress.RecordStars(level, 3);
+    }
+}
+
+}  // namespace
+
+const char* CategoryId(Category category) {
+    switch (category) {
+        case Category::Sport: return "sport";
+        case Category::Casual: return "casual";
+        case Category::Music: break;
+    }
+    return "music";
+}
+
+Session::Session(const SessionOptions& options)
+    : seed_(options.seed),
+      app_({.english = !options.persian, .seed = options.seed, .extraGames = options.extraGames}) {
+    app_.services.screen = options.screen;
+    app_.services.input.pointer = kOffScreen;
+    if (options.allLevelsOpen) OpenAllLevels(app_.world);
+    Body().SpreadArms();
+}
+
+GameController& Session::Controller() const {
+    return *GameController::instace;
+}
+
+HudCanvas& Session::Hud() const {
+    return *HudCanvas::Instance;
+}
+
+void Session::Step() {
+    if (calibrating_ && MotionModuleV2::Instance && MotionModuleV2::Instance->IsRecognised()) {
+        calibrating_ = false;
+        if (player_) player_->skeleton.intent = {};
+    }
+    if (bot_ && player_) LetBotPlay();
+    const double before = ThreadCpuMs();
+    app_.world.Step(kFrameSeconds);
+    lastStepCpuMs_ = ThreadCpuMs() - before;
+}
+
+void Session::LetBotPlay() {
+    platform::Skeleton& skeleton = player_->skeleton;
+    const Handle<GameController> game = GameController::instace;
+    const double now = app_.world.Time().RealNow();
+    if (!game || game->isMenu || game->_gameEnded) {
+        if (std::exchange(botStartedAt_, std::nullopt)) skeleton.intent = {};
+        return;
+    }
+    if (!botStartedAt_ && game->_gameStarted) botStartedAt_ = now;
+    if (!botStartedAt_) return;
+    const auto seconds = static_cast<float>(now - *botStartedAt_);
+    bot_->Play({app_.world, skeleton.Pose(), skeleton.IsAirborne(), seconds}, skeleton.intent);
+}
+
+void Session::Pass(float seconds) {
+    PassUntil([] { return false; }, seconds);
+}
+
+bool Session::PassUntil(const std::function<bool()>& condition, float seconds) {
+    for (long frames = std::lround(seconds / kFrameSeconds); !condition(); --frames) {
+        if (frames <= 0) return false;
+        Step();
+    }
+    return true;
+}
+
+void Session::Expect(const std::function<bool()>& condition, std::string_view what) {
+    if (PassUntil(condition, kPatienceSeconds)) return;
+    const std::vector<std::string> errors = Errors();
+    throw std::runtime_error(fmt::format("Waited in vain for {}{}", what,
+                                         errors.empty() ? "" : ", after the error: " + errors.front()));
+}
+
+PointerTarget* Session::FindReachable(std::string_view name) {
+    const UiSystem& ui = app_.world.Use<UiSystem>();
+    for (PointerTarget* target : app_.world.FindAllOfType<PointerTarget>()) {
+        if (target->object.name != name || !target->interactable) continue;
+        const Vec2 centre = target->rect.WorldCenter();
+        const bool onScreen = glm::all(glm::lessThan(glm::abs(centre), CanvasSize(app_.world) / 2.F));
+        if (onScreen && ui.TargetAt(centre) == target) return target;
+    }
+    return nullptr;
+}
+
+void Session::Tap(std::string_view name) {
+    std::optional<Vec2> centre;
+    const auto atRest = [&] {
+        const PointerTarget* target = FindReachable(name);
+        const std::optional<Vec2> before = centre;
+        centre = target ? std::optional(target->rect.WorldCenter()) : std::nullopt;
+        return before && centre && glm::distance(*before, *centre) <= kRestingDrift;
+    };
+    Expect(atRest, fmt::format("the button \"{}\"", name));
+
+    platform::Input& input = app_.services.input;
+    input.pointer = CanvasToScreen(app_.world, *centre);
+    for (const bool down : {true, false}) {
+        input.primary.Set(down);
+        Step();
+    }
+    input.pointer = kOffScreen;
+}
+
+void Session::OpenPanel(const std::string& gameId) {
+    const GameEntry* game = app_.world.Use<GameCatalog>().Find(gameId);
+    if (!game) throw std::runtime_error(fmt::format("This build has no game \"{}\"", gameId));
+    Tap(CategoryId(game->category));
+    Tap("load:" + gameId);
+}
+
+void Session::ChooseLevel(int level) {
+    Tap("start");
+    Tap(fmt::format("lvl:{}", level));
+}
+
+void Session::WaitForScene() {
+    Expect([&] { return app_.world.Scenes().IsLoaded(MenuChoice::selectedGame); }, "the game's scene");
+}
+
+void Session::WaitForStart() {
+    const auto started = [] {
+        const Handle<GameController> game = GameController::instace;
+        return game && !game->isMenu && game->_gameStarted;
+    };
+    Expect(started, "the game to start");
+}
+
+void Session::StartGame(const std::string& gameId, int level) {
+    OpenPanel(gameId);
+    ChooseLevel(level);
+    WaitForScene();
+    WaitForStart();
+}
+
+std::optional<int> Session::EndStars() const {
+    return HudCanvas::Instance ? HudCanvas::Instance->EndStars() : std::nullopt;
+}
+
+platform::BodyIntent& Session::Body() {
+    if (!player_) {
+        auto feed = std::make_unique<platform::SkeletonFeed>(platform::TrackerFlaws{.seed = seed_});
+        player_ = feed.get();
+        app_.services.body = std::move(feed);
+    }
+    return player_->skeleton.intent;
+}
+
+void Session::UseBot(std::unique_ptr<Bot> bot) {
+    if (!calibrating_) Body() = {};
+    bot_ = std::move(bot);
+    botStartedAt_.reset();
+}
+
+void Session::UseFeed(std::unique_ptr<platform::BodyFeed> feed) {
+    player_ = nullptr;
+    app_.services.body = std::move(feed);
+}
+
+float Session::UseClip(const std::filesystem::path& csvFile) {
+    auto clip = std::make_unique<platform::ClipFeed>(csvFile);
+    const float seconds = clip->Seconds();
+    UseFeed(std::move(clip));
+    return seconds;
+}
+
+void Session::ThrowMissing(const char* type) {
+    throw std::runtime_error(fmt::format("No shown object has a {}", type));
+}
+
+}  // namespace trellis::playtest
