@@ -44,13 +44,19 @@ TEST(Application, AFailingCameraIsReportedAndLeavesTheMenuUsable) {
     };
     playtest::Session session(WithTestGame());
     session.UseFeed(std::make_unique<Broken>());
-    session.OpenPanel("waiting");
-    session.ChooseLevel(0);
-    session.Pass(1);
-    const auto& screens = session.Find<ModuleScreens>();
-    EXPECT_TRUE(screens.problem->object.IsActiveInHierarchy());
-    EXPECT_EQ(screens.problem->text, "Paused");
-    EXPECT_FALSE(screens.bigScreen->object.IsActive());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        session.OpenPanel("waiting");
+        session.ChooseLevel(0);
+        session.Pass(3);
+        const Text& message = *session.Find<ModuleScreens>().problem;
+        EXPECT_TRUE(message.object.IsActiveInHierarchy());
+        EXPECT_EQ(message.text, "Paused");
+    }
+
+    session.Body().SpreadArms();
+    session.Pass(6);
+    EXPECT_FALSE(session.GetWorld().Scenes().IsLoaded("waiting")) << "the choice was given up";
+    session.StartGame("waiting");
 }
 
 }  // namespace

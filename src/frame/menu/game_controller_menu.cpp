@@ -20,11 +20,16 @@ namespace {
 constexpr float kBackIsAwayBelow = -580;
 constexpr float kBackSlideSeconds = 0.5f;
 constexpr float kPermissionAnswerSeconds = 1;
+constexpr float kCameraGraceSeconds = 1;
 constexpr float kLeaveSeconds = 1;
 constexpr int kOkSound = 1;
 
 std::string_view AfterColon(std::string_view id) {
     return id.substr(id.find(':') + 1);
+}
+
+bool IsPlayerRecognised() {
+    return MotionModuleV2::Instance && MotionModuleV2::Instance->IsRecognised();
 }
 
 }  // namespace
@@ -145,7 +150,7 @@ void GameController_Menu::StartModule() {
     menuName->text.clear();
 
     gotoGame = true;
-    if (MotionModuleV2::Instance) {
+    if (IsPlayerRecognised()) {
         Run(GoToGame());
     } else {
         CheckPermission();
@@ -180,6 +185,19 @@ Sequence GameController_Menu::ReCheckPermission() {
 void GameController_Menu::OpenModule() {
     popDecs1->SetActive(true);
     stableModule->SetActive(true);
+    Run(GiveUpIfCameraFails());
+}
+
+// The module says what is wrong; the menu must not wait for a player whom nobody can see.
+Sequence GameController_Menu::GiveUpIfCameraFails() {
+    co_await Seconds(kCameraGraceSeconds);
+    co_await Until([this] { return IsPlayerRecognised() || !Platform().body->Problem().empty(); });
+    if (IsPlayerRecognised()) co_return;
+    gotoGame = false;
+    popDecs1->SetActive(false);
+    backBtn->object.SetActive(true);
+    selectedGame.clear();
+    ShowCategories();
 }
 
 void GameController_Menu::OnOKDecs1() {

@@ -70,6 +70,7 @@ private:
     void CheckPermission();
     Sequence ReCheckPermission();
     void OpenModule();
+    Sequence GiveUpIfCameraFails();
     Sequence GoToGame();
 
     Handle<AudioSource> audioS;
