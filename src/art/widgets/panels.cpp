@@ -37,7 +37,7 @@ Image& Panel(Object& parent, const PanelOptions& options) {
                        .border = 8,
                        .borderColor = kWhite,
                        .lip = 12,
-                       .lipColor = Deeper(options.color, 0.3f),
+                       .lipColor = options.color * Rgb(0xDDBE9C),
                        .shadow = 30};
     return AddRect(parent, options.name, {options.at, options.size, options.anchor})
         .object.Add<Image>(options.flat ? Shape{options.radius} : raised, options.color);
@@ -51,7 +51,7 @@ Text& Badge(Object& parent, std::string text, const BadgeOptions& options) {
     if (options.icon)
         Icon(plate, options.icon, {.at = {height * 0.3f, 0}, .size = height * 1.2f, .anchor = anchor::kLeft});
     return Label(plate, std::move(text),
-                 {.at = {iconRoom / 2, 2},
+                 {.at = {iconRoom / 2, 0},
                   .size = {options.size.x - iconRoom - height * 0.55f, height},
                   .textSize = height * 0.62f,
                   .outline = Deeper(options.color, 0.68f)});

@@ -62,7 +62,7 @@ struct IconOptions {
 Image& Icon(Object& parent, const Sprite& sprite, const IconOptions& options = {});
 
 // A gold star. Tint it kUnlitStar for one that is not earned yet, and white to light it.
-inline constexpr Color kUnlitStar{0.12f, 0.16f, 0.9f, 0.42f};
+inline constexpr Color kUnlitStar{0.08f, 0.12f, 0.3f, 0.36f};
 Image& Star(Object& parent, IconOptions options = {});
 
 // A glossy, raised face in `color`, for an Image whose own colour is white.

@@ -9,7 +9,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 
-#include FT_MODULE_H
+#include FT_OUTLINE_H
 
 namespace trellis {
 namespace {
@@ -39,6 +39,54 @@ bool IsJoiner(char32_t character) {
     return character == 0x200C || character == 0x200D;
 }
 
+// Turns a glyph's curves into short segments.
+class Flattener {
+public:
+    static std::vector<OutlineSegment> Flatten(FT_Outline& outline) {
+        using Point = const FT_Vector*;
+        const FT_Outline_Funcs steps{
+            .move_to = [](Point to, void* self) { return Of(self).MoveTo(Pixels(to)); },
+            .line_to = [](Point to, void* self) { return Of(self).CurveTo({Of(self).pen_, Pixels(to)}); },
+            .conic_to = [](Point a, Point to, void* self) {
+                return Of(self).CurveTo({Of(self).pen_, Pixels(a), Pixels(to)}); },
+            .cubic_to = [](Point a, Point b, Point to, void* self) {
+                return Of(self).CurveTo({Of(self).pen_, Pixels(a), Pixels(b), Pixels(to)}); }};
+        Flattener flattener;
+        FT_Outline_Decompose(&outline, &steps, &flattener);
+        return std::move(flattener.segments_);
+    }
+
+private:
+    static constexpr float kSegmentPixels = 2;
+
+    static Flattener& Of(void* self) { return *static_cast<Flattener*>(self); }
+    static Vec2 Pixels(const FT_Vector* point) { return Vec2(point->x, point->y) / 64.0f; }
+
+    static Vec2 BezierPoint(std::vector<Vec2> controls, float t) {
+        for (; controls.size() > 1; controls.pop_back()) {
+            for (size_t i = 0; i + 1 < controls.size(); ++i) controls[i] = glm::mix(controls[i], controls[i + 1], t);
+        }
+        return controls.front();
+    }
+
+    FT_Error MoveTo(Vec2 point) {
+        pen_ = point;
+        return FT_Err_Ok;
+    }
+
+    FT_Error CurveTo(const std::vector<Vec2>& controls) {
+        const int count = 1 + static_cast<int>(glm::distance(controls.front(), controls.back()) / kSegmentPixels);
+        for (int i = 1; i <= count; ++i) {
+            const Vec2 next = BezierPoint(controls, static_cast<float>(i) / count);
+            segments_.push_back({std::exchange(pen_, next), next});
+        }
+        return FT_Err_Ok;
+    }
+
+    Vec2 pen_;
+    std::vector<OutlineSegment> segments_;
+};
+
 }  // namespace
 
 bool IsPersian(char32_t character) {
@@ -48,8 +96,6 @@ bool IsPersian(char32_t character) {
 
 FontLibrary::FontLibrary(World&) {
     FT_Init_FreeType(&library_);
-    const FT_Int spread = DistanceField::kSpread;
-    FT_Property_Set(library_, "bsdf", "spread", &spread);
 }
 
 FontLibrary::~FontLibrary() {
@@ -121,18 +167,8 @@ const DistanceField& FontLibrary::Field(Font font, uint32_t index) {
 
 DistanceField FontLibrary::Render(Font font, uint32_t index) {
     const FT_Face face = Face(font);
-    // Measured from the filled bitmap: measuring the outline shows seams where its contours overlap.
-    if (!face || FT_Load_Glyph(face, index, kLoadFlags | FT_LOAD_RENDER) != 0) return {};
-    const FT_Bitmap& bitmap = face->glyph->bitmap;
-    if (bitmap.width == 0 || FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) != 0) return {};
-
-    DistanceField field{.size = {bitmap.width, bitmap.rows},
-                        .topLeft = {face->glyph->bitmap_left, face->glyph->bitmap_top}};
-    for (unsigned y = 0; y < bitmap.rows; ++y) {
-        const uint8_t* row = bitmap.buffer + y * bitmap.pitch;
-        field.pixels.insert(field.pixels.end(), row, row + bitmap.width);
-    }
-    return field;
+    if (!face || FT_Load_Glyph(face, index, kLoadFlags) != 0) return {};
+    return DistanceField::Of(Flattener::Flatten(face->glyph->outline));
 }
 
 }  // namespace trellis

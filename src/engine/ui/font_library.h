@@ -8,6 +8,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/system.h"
+#include "engine/ui/distance_field.h"
 #include "engine/ui/text_style.h"
 
 struct FT_FaceRec_;
@@ -24,20 +25,6 @@ struct ShapedGlyph {
     int character = 0;   // The first character of the line that it stands for.
     Vec2 position;       // Of its origin, from the left end of the baseline.
     float advance = 0;
-};
-
-// A glyph as distances to its edge: 128 on the edge, more inside, 0 at `kSpread` pixels outside.
-struct DistanceField {
-    static constexpr int kPixelsPerEm = 72;
-    static constexpr int kSpread = 14;
-    // For a pixel read as 0..1.
-    static constexpr float kEdgeValue = 128.0f / 255;
-    static constexpr float kValuePerPixel = kEdgeValue / kSpread;
-
-    uint32_t key = 0;  // Tells it from every other glyph of every font.
-    glm::ivec2 size;
-    glm::ivec2 topLeft;           // From the glyph's origin, y up.
-    std::vector<uint8_t> pixels;  // Top row first.
 };
 
 bool IsPersian(char32_t character);

@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "engine/render/texture.h"
-#include "engine/ui/font_library.h"
+#include "engine/ui/distance_field.h"
 
 namespace trellis {
 

@@ -8,8 +8,9 @@ namespace {
 using Region = UiPainter::ConvexRegion;
 
 constexpr float kGlossInset = 0.09f;  // Of the shape's shorter side.
-constexpr float kGlossHeight = 0.46f;
-constexpr float kGlossFalloff = 0.2f;
+constexpr float kGlossHeight = 0.42f;
+constexpr float kGlossTangent = 28 * kDegToRad;  // Where it touches a round face, from the top.
+constexpr float kGlossFalloff = 0.08f;
 
 // The side of the line through `point` that `normal` points to.
 Vec3 HalfPlane(Vec2 point, Vec2 normal) {
@@ -40,7 +41,8 @@ Rect Narrowed(Rect rect, float amount, bool fromRight) {
     const float width = rect.Size().x * amount;
     if (fromRight) rect.min.x = rect.max.x - width;
     if (!fromRight) rect.max.x = rect.min.x + width;
-    return rect;
+    // A sliver would stick out of a track's round end, so it becomes a dot.
+    return rect.Grown({0, std::min(width - rect.Size().y, 0.0f) / 2});
 }
 
 Rect Fitted(const Rect& rect, Vec2 picture) {
@@ -74,19 +76,19 @@ void PaintSprite(UiPainter& painter, const Image& image, const Rect& rect) {
 }
 
 void PaintBelowShape(UiPainter& painter, const Shape& shape, const Rect& rect, Color color) {
-    const auto paint = [&](const Rect& place, Color paintColor, float softness) {
+    const auto paint = [&](float drop, Color paintColor, float softness) {
         paintColor.a *= color.a;
-        painter.Box({.rect = place,
+        painter.Box({.rect = Lowered(rect, drop),
                      .radius = shape.radius,
                      .top = paintColor,
                      .bottom = paintColor,
                      .border = shape.ring,
                      .hollow = shape.ring > 0,
                      .covered = color.a * shape.top.a * shape.bottom.a >= 1,
-                     .softness = softness});
+                     .softness = softness, .drop = shape.ring > 0 ? 0 : drop});
     };
-    if (shape.shadow > 0) paint(Lowered(rect, shape.lip + shape.shadow / 2), shape.shadowColor, shape.shadow);
-    if (shape.lip > 0) paint(Lowered(rect, shape.lip), shape.lipColor, 0);
+    if (shape.shadow > 0) paint(shape.lip + shape.shadow / 2, shape.shadowColor, shape.shadow);
+    if (shape.lip > 0) paint(shape.lip, shape.lipColor, 0);
 }
 
 void PaintGloss(UiPainter& painter, const Shape& shape, const Rect& rect, float alpha) {
@@ -97,8 +99,10 @@ void PaintGloss(UiPainter& painter, const Shape& shape, const Rect& rect, float 
     const float strength = shape.gloss * alpha;
     Rect highlight = face;
     highlight.min.y = face.max.y - face.Size().y * kGlossHeight;
-    const float narrowing = std::max(radius - inset - highlight.Size().y / 2, 0.0f) * 0.75f;
-    painter.Box({.rect = highlight.Grown({-narrowing, 0}),
+    // Its ends are rounded more tightly than the face: lowered a little, they fit further out.
+    const float slack = std::max(radius - inset - highlight.Size().y / 2, 0.0f);
+    const Vec2 retreat = slack * (1.0f - Vec2(std::sin(kGlossTangent), std::cos(kGlossTangent)));
+    painter.Box({.rect = Lowered(highlight.Grown({-retreat.x, 0}), retreat.y),
                  .radius = radius - inset,
                  .top = {1, 1, 1, strength},
                  .bottom = {1, 1, 1, strength * kGlossFalloff}});

@@ -16,6 +16,7 @@ struct LineMetrics {
 constexpr LineMetrics kLatinLine{.height = 1.16f, .baseline = 0.33f};
 constexpr LineMetrics kPersianLine{.height = 1.36f, .baseline = 0.25f};
 
+constexpr float kEndGap = 0.09f;  // Ems.
 constexpr float kShrinkStep = 0.96f;
 constexpr int kMaxShrinkSteps = 100;
 constexpr char32_t kPersianZero = 0x06F0;
@@ -136,7 +137,8 @@ void PlaceLine(FontLibrary& fonts, const TextRequest& request, const Line& line,
     for (const ShapedGlyph& glyph : fonts.Shape(text, request.font, line.paragraph->rightToLeft)) {
         layout.glyphs.push_back({glyph.font, glyph.index, origin + glyph.position * layout.size});
     }
-    layout.end = {line.paragraph->rightToLeft ? left : left + width, middle};
+    const float gap = kEndGap * layout.size;
+    layout.end = {line.paragraph->rightToLeft ? left - gap : left + width + gap, middle};
 }
 
 }  // namespace

@@ -7,6 +7,8 @@ namespace trellis {
 namespace {
 
 constexpr float kEdgePixels = 1.4f;
+// In texels: any sharper, and the steps of the field's eight bits would show in very large text.
+constexpr float kSharpestGlyphEdge = 0.25f;
 // From this many pixels on, the middle of a box is worth a batch of its own in the cheaper program.
 constexpr float kLargeArea = 12000;
 // How far a rounded corner cuts into the diagonal, as a share of its radius: 1 - sqrt(1/2), rounded up.
@@ -146,7 +148,8 @@ void UiPainter::Box(const RoundedBox& box) {
     };
 
     const std::array<Vec2, 4> outer = Corners(box.rect.Grown(Vec2(edge / 2)));
-    const Rect middle = box.rect.Grown(Vec2(-(box.border + kCornerCut * radius + edge)));
+    Rect middle = box.rect.Grown(Vec2(-(box.border + kCornerCut * radius + edge)));
+    middle.min.y += box.drop;
     const Vec2 middlePixels = glm::max(middle.Size(), 0.0f) / pixel_;
     const bool skipMiddle = box.hollow || (box.covered && alpha_ == 1);
     if (middlePixels.x * middlePixels.y <= (skipMiddle ? 0 : kLargeArea)) {
@@ -165,7 +168,7 @@ void UiPainter::Glyph(const DistanceField& field, Vec2 origin, float em, float o
     const GlyphAtlas::Slot& slot = atlas_.Find(field);
     const float texel = em / DistanceField::kPixelsPerEm;
     const float reach = outline * DistanceField::kPixelsPerEm;
-    const float edge = pixel_ / texel;
+    const float edge = std::max(pixel_ / texel, kSharpestGlyphEdge);
     const float unused = std::max(DistanceField::kSpread - reach - edge - 1, 0.5f);
 
     const Vec2 topLeft = origin + Vec2(field.topLeft) * texel;

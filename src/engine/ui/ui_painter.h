@@ -32,6 +32,7 @@ struct RoundedBox {
     bool hollow = false;   // Only the border is drawn, in the gradient.
     bool covered = false;  // Its middle will be painted over, and may be left out.
     float softness = 0;
+    float drop = 0;  // How far it lies below what covers it.
 };
 
 // Turns the canvases of a world into batches of triangles. Needs no GL context.

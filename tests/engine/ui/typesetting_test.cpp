@@ -72,7 +72,26 @@ TEST_F(TypesettingTest, EachLineIsAlignedInTheBox) {
     EXPECT_NEAR(topLeft.glyphs.at(0).position.y, 82, 5);
 
     request.alignment = Alignment::BottomRight;
-    EXPECT_THAT(Typeset(fonts, request).end, IsNear(Vec2(200, -90), 3.0f));
+    EXPECT_THAT(Typeset(fonts, request).end, IsNear(Vec2(200, -90), 4.0f));
+}
+
+TEST(DistanceFieldTest, OverlappingContoursLeaveNoSeam) {
+    std::vector<OutlineSegment> outline;
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(15, 5)}) {
+        const float side = 20 - 2 * corner.y;
+        Vec2 pen = corner;
+        for (const Vec2& step : {Vec2(0, 1), Vec2(1, 0), Vec2(0, -1), Vec2(-1, 0)}) {
+            for (int i = 0; i < side; ++i, pen += step) outline.push_back({pen, pen + step});
+        }
+    }
+    const DistanceField field = DistanceField::Of(outline);
+    const auto depthAt = [&](int x, int y) {
+        const uint8_t value = field.pixels.at((field.topLeft.y - 1 - y) * field.size.x + x - field.topLeft.x);
+        return (value / 255.0f - DistanceField::kEdgeValue) / DistanceField::kValuePerPixel;
+    };
+    EXPECT_NEAR(depthAt(-5, 10), -4.5f, 0.1f);
+    EXPECT_NEAR(depthAt(1, 10), 1.5f, 0.1f);
+    EXPECT_NEAR(depthAt(19, 10), DistanceField::kDepth, 0.1f);
 }
 
 TEST(Utf8Test, BrokenBytesBecomeReplacementsAndTakeNothingWithThem) {
