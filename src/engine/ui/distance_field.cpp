@@ -12,7 +12,8 @@ public:
     Crossings(std::span<const OutlineSegment> outline, float y) {
         for (const auto& [from, to] : outline) {
             if ((from.y <= y) == (to.y <= y)) continue;
-            crossings_.emplace_back(glm::mix(from.x, to.x, (y - from.y) / (to.y - from.y)), to.y > from.y ? 1 : -1);
+            crossings_.emplace_back(glm::mix(from.x, to.x, (y - from.y) / (to.y - from.y)),
+                                    to.y > from.y ? 1 : -1);
         }
     }
 
@@ -72,14 +73,17 @@ DistanceField DistanceField::Of(std::span<const OutlineSegment> outline) {
 
     std::vector<float> squared(field.size.x * field.size.y, kSpread * kSpread);
     for (const OutlineSegment& segment : outline) {
-        if (!IsBuried(segment, outline)) MeasureFrom(inGrid(segment.from), inGrid(segment.to), field.size, squared);
+        if (!IsBuried(segment, outline))
+            MeasureFrom(inGrid(segment.from), inGrid(segment.to), field.size, squared);
     }
     field.pixels.reserve(squared.size());
     for (int y = 0; y < field.size.y; ++y) {
         const Crossings row(outline, firstPixel.y - y);
         for (int x = 0; x < field.size.x; ++x) {
-            const float depth = std::sqrt(squared[y * field.size.x + x]) * (row.IsInside(firstPixel.x + x) ? 1 : -1);
-            field.pixels.push_back(static_cast<uint8_t>(Clamp01(kEdgeValue + depth * kValuePerPixel) * 255 + 0.5f));
+            const float depth =
+                std::sqrt(squared[y * field.size.x + x]) * (row.IsInside(firstPixel.x + x) ? 1 : -1);
+            field.pixels.push_back(
+                static_cast<uint8_t>(Clamp01(kEdgeValue + depth * kValuePerPixel) * 255 + 0.5f));
         }
     }
     return field;

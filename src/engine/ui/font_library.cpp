@@ -46,11 +46,18 @@ public:
         using Point = const FT_Vector*;
         const FT_Outline_Funcs steps{
             .move_to = [](Point to, void* self) { return Of(self).MoveTo(Pixels(to)); },
-            .line_to = [](Point to, void* self) { return Of(self).CurveTo({Of(self).pen_, Pixels(to)}); },
-            .conic_to = [](Point a, Point to, void* self) {
-                return Of(self).CurveTo({Of(self).pen_, Pixels(a), Pixels(to)}); },
-            .cubic_to = [](Point a, Point b, Point to, void* self) {
-                return Of(self).CurveTo({Of(self).pen_, Pixels(a), Pixels(b), Pixels(to)}); }};
+            .line_to =
+                [](Point to, void* self) {
+                    return Of(self).CurveTo({Of(self).pen_, Pixels(to)});
+                },
+            .conic_to =
+                [](Point a, Point to, void* self) {
+                    return Of(self).CurveTo({Of(self).pen_, Pixels(a), Pixels(to)});
+                },
+            .cubic_to =
+                [](Point a, Point b, Point to, void* self) {
+                    return Of(self).CurveTo({Of(self).pen_, Pixels(a), Pixels(b), Pixels(to)});
+                }};
         Flattener flattener;
         FT_Outline_Decompose(&outline, &steps, &flattener);
         return std::move(flattener.segments_);
@@ -64,7 +71,8 @@ private:
 
     static Vec2 BezierPoint(std::vector<Vec2> controls, float t) {
         for (; controls.size() > 1; controls.pop_back()) {
-            for (size_t i = 0; i + 1 < controls.size(); ++i) controls[i] = glm::mix(controls[i], controls[i + 1], t);
+            for (size_t i = 0; i + 1 < controls.size(); ++i)
+                controls[i] = glm::mix(controls[i], controls[i + 1], t);
         }
         return controls.front();
     }
@@ -75,7 +83,8 @@ private:
     }
 
     FT_Error CurveTo(const std::vector<Vec2>& controls) {
-        const int count = 1 + static_cast<int>(glm::distance(controls.front(), controls.back()) / kSegmentPixels);
+        const int count =
+            1 + static_cast<int>(glm::distance(controls.front(), controls.back()) / kSegmentPixels);
         for (int i = 1; i <= count; ++i) {
             const Vec2 next = BezierPoint(controls, static_cast<float>(i) / count);
             segments_.push_back({std::exchange(pen_, next), next});

@@ -85,7 +85,8 @@ void PaintBelowShape(UiPainter& painter, const Shape& shape, const Rect& rect, C
                      .border = shape.ring,
                      .hollow = shape.ring > 0,
                      .covered = color.a * shape.top.a * shape.bottom.a >= 1,
-                     .softness = softness, .drop = shape.ring > 0 ? 0 : drop});
+                     .softness = softness,
+                     .drop = shape.ring > 0 ? 0 : drop});
     };
     if (shape.shadow > 0) paint(shape.lip + shape.shadow / 2, shape.shadowColor, shape.shadow);
     if (shape.lip > 0) paint(shape.lip, shape.lipColor, 0);
