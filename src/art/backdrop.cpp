@@ -1,23 +1,42 @@
 #include "art/backdrop.h"
 
 #include "art/backdrops/pictures.h"
+#include "art/curves.h"
 #include "art/motion.h"
+#include "engine/render/camera.h"
 
 namespace trellis::art {
+namespace {
+
+/// Enlarges the picture when the screen's shape makes the camera see past its edges.
+class CoverView : public Component {
+public:
+    explicit CoverView(float smallestScale) : smallestScale_(smallestScale) {}
+
+    void OnLateUpdate() override {
+        const Camera* camera = Camera::Main(GetWorld());
+        if (!camera || !camera->orthographic) return;
+        const Vec2 needed = camera->GetView().halfSize / Vec2(Sketch::kHalfWidth, Sketch::kHalfHeight);
+        const float scale = std::max({smallestScale_, needed.x, needed.y});
+        if (scale != object.LocalScale().x) object.SetLocalScale({scale, scale, 1});
+    }
+
+private:
+    float smallestScale_;
+};
+
+}  // namespace
 
 void PaintClouds(Sketch& s, Paint paint) {
     constexpr float kLap = 2 * Sketch::kHalfWidth + 4;
     for (int depth = 0; depth < 2; ++depth) {
         const Color top = Mix(paint.top, paint.bottom, depth ? 0 : 0.35f);
-        s.Across(5 - depth, [&](float x, int i) {
-            const float y = 1.9f + 0.5f * depth + (i % 2) * 1.3f + s.rng.Range(0.f, 0.4f);
-            const float scale = (0.5f + 0.35f * depth) * s.rng.Range(0.85f, 1.2f) * (i % 2 ? -1 : 1);
+        s.Across(6 - 2 * depth, [&](float x, int i) {
+            const float y = 1.2f + 1.4f * depth + (i % 2) * 0.7f + s.rng.Range(0.f, 0.2f);
+            const float scale = (0.42f + 0.45f * depth) * s.rng.Range(0.85f, 1.2f) * (i % 2 ? -1 : 1);
             for (float lap : {0.f, -kLap}) {
                 const auto scope = s.Push({x * 1.15f + lap, y}, scale);
-                s.Circle({-0.65f, 0.38f}, 0.5f, top)
-                    .Circle({0.1f, 0.58f}, 0.7f, top)
-                    .Circle({0.85f, 0.3f}, 0.42f, top);
-                s.Pill({0, 0}, {3.1f, 0.62f}, {paint.bottom, top});
+                s.Fill({}, CloudOutline(), {paint.bottom, top});
             }
         });
         s.Layer("Clouds").Add<Drift>(Vec3(0.07f + 0.08f * depth, 0, 0), kLap);
@@ -37,6 +56,7 @@ void PaintFlow(Sketch& s, int count, float speed, const std::function<void(Vec2,
 Object& BuildBackdrop(Object& parent, BackdropTheme backdrop, const BackdropOptions& options) {
     const float scale = options.halfHeight / Sketch::kHalfHeight;
     Object& root = parent.AddChild("Backdrop", options.centre).SetLocalScale({scale, scale, 1});
+    root.Add<CoverView>(scale);
     Sketch sketch(root, options.seed);
     switch (backdrop) {
         case BackdropTheme::Underwater: PaintUnderwater(sketch); break;

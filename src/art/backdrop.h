@@ -9,7 +9,8 @@ enum class BackdropTheme { Meadow, Marsh, Autumn, Winter, Sunset, Underwater, Sp
 struct BackdropOptions {
     /// The middle of the picture. It must lie behind the game, which needs a unit of room in front of it.
     Vec3 centre{0, 0, 20};
-    /// Half the height of the camera's view. The picture is 2.5 times as wide as it is high.
+    /// Half the height of the camera's view. The picture is 2.5 times as wide as it is high, and grows if an
+    /// orthographic main camera sees more than that.
     float halfHeight = 5.4f;
     unsigned seed = 1;
 };

@@ -7,7 +7,7 @@ namespace trellis::art {
 namespace {
 
 constexpr float kRowDepth = 1.1f, kRowRise = 0.6f, kFirstRow = 0.75f, kWalkway = 0.3f;
-constexpr float kSeatWidth = 0.88f;
+constexpr float kSeatWidth = 0.95f;
 constexpr float kAttendance = 0.88f;
 constexpr int kGroupsPerBlock = 3;
 /// Long stands are cut into blocks that can be culled.
@@ -17,16 +17,21 @@ void AddSpectator(MeshBuilder& b, Vec3 seat, Rng& rng) {
     const auto scope = b.Push({.at = seat,
                                .turn = {0, rng.Range(-15.f, 15.f), rng.Range(-5.f, 5.f)},
                                .scale = rng.Range(0.95f, 1.15f),
-                               .sides = 5});
+                               .sides = 6});
     const Color shirt = rng.Chance(0.15f) ? kWhite : Paler(rng.Pick(kPlayColors), rng.Range(0.f, 0.3f));
     const Color skin = rng.Pick(kSkinTones);
-    b.Lathe({}, {{0.3f, -0.25f}, {0.26f, 0.38f}, {0, 0.55f}}, Shaded(shirt));
-    b.Lathe({}, {{0.13f, 0.46f}, {0.24f, 0.62f}, {0.22f, 0.8f}}, skin, {0, -18, 0});
-    b.Lathe({0, 0.78f, 0}, {{0.255f, 0}, {0, 0.19f}}, rng.Chance(0.25f) ? shirt : rng.Pick(kHairColors),
-            {0, -18, 0});
+    const Color hair = rng.Chance(0.2f) ? shirt : rng.Pick(kHairColors);
+    b.Lathe({}, {{0.33f, -0.25f}, {0.2f, 0.46f}}, Shaded(shirt));
+    b.Lathe({}, {{0, 0.4f}, {0.25f, 0.55f}, {0.25f, 0.8f}}, skin, {0, 30, 0});
+    {
+        // Tipped back, so that it shows the face and covers the nape.
+        const auto cap = b.Push({.at = {0, 0.72f, 0.01f}, .turn = {20, 0, 0}});
+        b.Lathe({}, {{0.29f, 0}, {0.21f, 0.19f}, {0, 0.26f}}, hair, {0, 30, 0});
+    }
+    b.Polygon({0, 0.56f, -0.222f}, {{-0.06f, 0.045f}, {0.06f, 0.045f}, {0, -0.01f}}, kWhite);
     const bool waves = rng.Chance(0.25f);
     for (float side : {-1.f, 1.f}) {
-        b.Quad({0.075f * side, 0.68f, -0.205f}, {0.05f, 0.075f}, kInk, {-90, 0, 0});
+        b.Quad({0.075f * side, 0.69f, -0.222f}, {0.05f, 0.075f}, kInk, {-90, 0, 0});
         if (waves)
             b.Sides(3).Rod({0.2f * side, 0.3f, 0}, {0.42f * side, 0.85f, -0.1f}, 0.075f, {shirt, skin});
     }
@@ -46,7 +51,7 @@ void AddSpectators(Crowd& crowd, float length, int rows, Rng& rng) {
     }
     for (const MeshBuilder& group : groups) {
         crowd.groups.emplace_back(AddModel(crowd.object, "Spectators", group,
-                                           {.material = {.emission = 0.3f}, .castsShadow = false}));
+                                           {.material = {.emission = 0.45f}, .castsShadow = false}));
     }
 }
 
@@ -121,9 +126,12 @@ Crowd& BuildStand(Object& parent, const StandOptions& options) {
     const float length = options.length / options.scale;
     MeshBuilder b;
     AddTerraces(b, length, options);
-    auto& crowd =
-        AddModel(parent, "Stand", b, {.at = options.at, .turn = {0, options.yaw, 0}, .scale = options.scale})
-            .Add<Crowd>();
+    auto& crowd = AddModel(parent, "Stand", b,
+                           {.at = options.at,
+                            .turn = {0, options.yaw, 0},
+                            .scale = options.scale,
+                            .material = {.emission = 0.25f}})
+                      .Add<Crowd>();
     Rng rng(options.seed + static_cast<unsigned>(Repeat(options.yaw, 360)));
     AddSpectators(crowd, length, options.rows, rng);
     return crowd;

@@ -29,7 +29,7 @@ struct StandOptions {
     float yaw = 0;
     /// In world units.
     float length = 16;
-    /// Each is 1.1 metres deep and 0.6 high, and costs about 45 triangles for each metre of its length.
+    /// Each is 1.1 metres deep and 0.6 high, and costs about 55 triangles for each metre of its length.
     int rows = 4;
     /// World units in a metre.
     float scale = 1;

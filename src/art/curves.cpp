@@ -131,6 +131,26 @@ Outline HeartOutline(float radius) {
     return outline;
 }
 
+Outline CloudOutline() {
+    // Each puff is an arc that ends where it meets the next.
+    constexpr struct {
+        float x, y, radius, from, to;
+    } kPuffs[] = {{1.25f, 0.3f, 0.3f, -90, 82},
+                  {0.8f, 0.5f, 0.5f, 14, 98},
+                  {0, 0.7f, 0.72f, 26, 163},
+                  {-0.8f, 0.48f, 0.45f, 84, 172},
+                  {-1.25f, 0.26f, 0.26f, 100, 270}};
+    Outline outline;
+    for (const auto& puff : kPuffs) {
+        const int steps = 6 + static_cast<int>(8 * puff.radius);
+        for (int i = 0; i <= steps; ++i) {
+            outline.push_back(Vec2(puff.x, puff.y) +
+                              shapes::OnCircle(Lerp(puff.from, puff.to, 1.f * i / steps)) * puff.radius);
+        }
+    }
+    return outline;
+}
+
 Outline ArrowOutline(Vec2 size) {
     Outline outline{{-0.5f, -0.2f}, {0, -0.2f}, {0, -0.5f}, {0.5f, 0}, {0, 0.5f}, {0, 0.2f}, {-0.5f, 0.2f}};
     for (Vec2& point : outline) point *= size;

@@ -36,6 +36,8 @@ Outline RectOutline(Vec2 size);
 Outline RoundedRectOutline(Vec2 size, float radius, int cornerSteps = 4);
 Outline StarOutline(float outerRadius, float innerRadius, int points = 5);
 Outline HeartOutline(float radius);
+/// About 3 wide and 1.4 high, with its flat underside at y = 0.
+Outline CloudOutline();
 /// Points along +x.
 Outline ArrowOutline(Vec2 size);
 

@@ -1,7 +1,6 @@
 #include "art/buildings.h"
 #include "art/curves.h"
 #include "art/motion.h"
-#include "art/nature.h"
 #include "art/scatter.h"
 #include "art/shapes.h"
 
@@ -12,7 +11,7 @@ namespace {
 constexpr float kRadius = 70;
 constexpr float kPlainRadius = 330;
 constexpr float kCloudDegreesPerSecond = 0.25f;
-const ModelOptions kFar{.castsShadow = false};
+const ModelOptions kFar{.material = {.emission = 0.3f}, .castsShadow = false};
 
 Vec3 AtBearing(float degrees, float distance, float height = 0) {
     const Vec2 way = shapes::OnCircle(degrees);
@@ -25,7 +24,7 @@ void AddPlain(Object& horizon, const ThemeLook& look, float scale) {
     // Rings keep the triangles small enough for depth and haze to stay exact.
     b.Sides(16).Lathe({0, level, 0}, {{kPlainRadius, 0}, {120, 0}, {40, 0}, {12, 0}, {0, 0}},
                       look.sea ? kDeepSea : look.ground);
-    AddModel(horizon, "Plain", b, kFar);
+    AddModel(horizon, "Plain", b, {.castsShadow = false});
 }
 
 struct Range {
@@ -36,7 +35,7 @@ struct Range {
 };
 
 void AddRange(Object& horizon, const std::vector<Scenery>& kinds, Range range, Rng& rng, bool openRoad) {
-    Chunks chunks(range.distance * 0.6f);
+    Chunks chunks(range.distance * 0.45f);
     for (int i = 0; i < range.count; ++i) {
         const float bearing = 360 * (i + rng.Range(0.2f, 0.8f)) / range.count;
         const Vec3 at = AtBearing(bearing, range.distance * rng.Range(1.f, 1.25f), -0.2f);
@@ -57,7 +56,7 @@ void AddClouds(Object& horizon, const ThemeLook& look, Rng& rng) {
     Object& clouds = horizon.AddChild("Clouds");
     clouds.Add<Spin>(Vec3(0, kCloudDegreesPerSecond, 0));
     MeshBuilder b;
-    AddCloud(b, {.stretch = {1.15f, 0.85f, 0.7f}}, look.clouds);
+    b.Polygon({}, CloudOutline(), look.clouds);
     const MeshPtr cloud = b.Build();
     for (int i = 0; i < kClouds; ++i) {
         const float bearing = 360 * (i + rng.Range(0.f, 0.6f)) / kClouds;
@@ -65,18 +64,18 @@ void AddClouds(Object& horizon, const ThemeLook& look, Rng& rng) {
             clouds, "Cloud", cloud,
             {.at = AtBearing(bearing, rng.Range(190.f, 230.f), 26.f + 17 * (i % 3) + rng.Range(0.f, 8.f)),
              .turn = {0, bearing + 180 * (i % 2), 0},
-             .scale = rng.Range(6.5f, 11.f),
-             .material = {.unlit = true, .haze = false}});
+             .scale = rng.Range(7.f, 13.f),
+             .material = {.unlit = true, .doubleSided = true, .haze = false}});
     }
 }
 
 void AddHotAirBalloons(Object& horizon, Rng& rng) {
-    constexpr std::array kBearings{-24.f, 17.f, 75.f, 150.f, 215.f, 280.f};
+    constexpr std::array kBearings{-31.f, 3.f, 34.f, 75.f, 150.f, 215.f, 280.f};
     for (unsigned i = 0; i < kBearings.size(); ++i) {
         MeshBuilder b;
-        AddHotAirBalloon(b, {}, PlayColor(i * 2 + i / 4));
+        AddHotAirBalloon(b, {}, PlayColor(i * 5));
         const Vec3 at =
-            AtBearing(kBearings[i] + rng.Range(-5.f, 5.f), rng.Range(90.f, 115.f), rng.Range(15.f, 24.f));
+            AtBearing(kBearings[i] + rng.Range(-3.f, 3.f), rng.Range(90.f, 115.f), rng.Range(15.f, 24.f));
         AddModel(
             horizon, "Balloon", b,
             {.at = at, .scale = 0.75f, .material = {.emission = 0.35f, .haze = false}, .castsShadow = false})
@@ -85,7 +84,7 @@ void AddHotAirBalloons(Object& horizon, Rng& rng) {
 }
 
 void AddNightSky(Object& horizon, Rng& rng) {
-    constexpr int kStars = 260;
+    constexpr int kStars = 200;
     constexpr float kDistance = 300;
     MeshBuilder b;
     for (int i = 0; i < kStars; ++i) {
@@ -93,7 +92,7 @@ void AddNightSky(Object& horizon, Rng& rng) {
         const float size = rng.Range(0.6f, 1.8f);
         b.Polygon({0, 0, kDistance}, StarOutline(size, size * 0.35f, 4), i % 3 ? kWhite : kYellowLight);
     }
-    const auto way = b.Push({.turn = {-15, -14, 0}, .sides = 24});
+    const auto way = b.Push({.turn = {-14, -3, 0}, .sides = 24});
     b.Glow({0, 0, kDistance - 5}, Vec2(12), kWhite, kPaleLemon);
     AddModel(horizon, "Stars", b, {.material = {.unlit = true, .haze = false}});
 }

@@ -40,6 +40,13 @@ void AddPlanks(MeshBuilder& b, Vec2 size, const ThemeLook& look) {
     }
 }
 
+void AddPillar(MeshBuilder& b, float x, Color banner) {
+    b.Box({x, kWallHeight / 2, -0.1f}, {0.45f, kWallHeight, 0.3f}, {kWoodLight, kCream});
+    b.Polygon({x, 4.6f, -0.3f}, {{-0.4f, 0}, {0.4f, 0}, {0.4f, -1.4f}, {0, -1.75f}, {-0.4f, -1.4f}},
+              Shaded(banner, 0.12f));
+    b.Polygon({x, 3.85f, -0.32f}, StarOutline(0.28f, 0.13f), kWhite);
+}
+
 void AddHallBay(MeshBuilder& b, float width, unsigned index) {
     b.Polygon({0, 1.9f, -0.04f}, ArchOutline(2.1f, 3), kWhite);
     b.Polygon({0, 2.03f, -0.06f}, ArchOutline(1.84f, 2.74f), {kPaleSky, Rgb(0x58B4FA)});
@@ -48,11 +55,7 @@ void AddHallBay(MeshBuilder& b, float width, unsigned index) {
               kGreenLight);
     AddPanel(b, {0, 3.4f}, {0.07f, 2.8f}, 5, kWhite);
     AddPanel(b, {0, 3.7f}, {1.9f, 0.07f}, 5, kWhite);
-    b.Box({width / 2, kWallHeight / 2, -0.1f}, {0.45f, kWallHeight, 0.3f}, {kWoodLight, kCream});
-    const Vec3 banner(width / 2, 4.6f, -0.3f);
-    b.Polygon(banner, {{-0.4f, 0}, {0.4f, 0}, {0.4f, -1.4f}, {0, -1.75f}, {-0.4f, -1.4f}},
-              Shaded(PlayColor(index), 0.12f));
-    b.Polygon(banner - Vec3(0, 0.75f, 0.02f), StarOutline(0.28f, 0.13f), kWhite);
+
     AddBunting(b, {-width / 2, 5.6f, -0.4f}, {width / 2, 5.6f, -0.4f}, 0.4f);
     if (index % 2) return AddBench(b, {.at = {0, 0, -0.5f}});
     b.Sides(8).Taper({0, 0, -0.7f}, 0.25f, 0.36f, 0.5f, Shaded(kClay));
@@ -67,6 +70,7 @@ void AddHallWall(MeshBuilder& b, float length) {
     for (int i = 0; i < bays; ++i) {
         const auto bay = b.Push({.at = {length * ((i + 0.5f) / bays - 0.5f), 0, 0}});
         AddHallBay(b, length / bays, i);
+        if (i + 1 < bays) AddPillar(b, length / bays / 2, PlayColor(i));
     }
 }
 
@@ -87,7 +91,7 @@ void AddCurtain(MeshBuilder& b, float from, float to, float z, Color color) {
 
 void AddSpeaker(MeshBuilder& b, const Placement& where) {
     const auto scope = b.Push(where);
-    b.BevelBox({0, 0.9f, 0}, {1.05f, 1.8f, 0.8f}, 0.08f, {kInk, kCharcoal});
+    b.Sides(16).BevelBox({0, 0.9f, 0}, {1.05f, 1.8f, 0.8f}, 0.08f, {kInk, kCharcoal});
     for (const Vec2& cone : {Vec2(0.58f, 0.38f), Vec2(1.35f, 0.24f)}) {
         b.Glow({0, cone.x, -0.42f}, Vec2(cone.y), kInk, kSlate)
             .Ring({0, cone.x, -0.44f}, cone.y, cone.y + 0.05f, kTealLight, {-90, 0, 0});

@@ -20,7 +20,7 @@ Object& AddRoot(Object& parent, const ThemeLook& look, float scale, float horizo
     Object& root = parent.AddChild("Landscape").SetLocalScale(scale);
     auto& air = root.Add<Environment>(look.air);
     air.hazeStart = 0.45f * horizonRadius * scale;
-    air.hazeEnd = 5.5f * horizonRadius * scale;
+    air.hazeEnd = 6.5f * horizonRadius * scale;
     air.shadowRange = shadowRange * scale;
     return root;
 }
@@ -64,7 +64,8 @@ void AddLandmark(Object& root, const ThemeLook& look, const Plot& play, Rng& rng
     MeshBuilder b;
     if (look.sea) AddRock(b, {.at = at, .stretch = {8, 2.5f, 8}}, kSilver);
     AddScenery(b, look.landmarks, {.at = at, .turn = {0, side * 18, 0}}, rng);
-    AddModel(root, "Landmark", b, {.material = {.emission = look.night ? 0.9f : 0}, .castsShadow = false});
+    AddModel(root, "Landmark", b,
+             {.material = {.emission = look.night ? 0.9f : 0.35f}, .castsShadow = false});
 }
 
 /// Keeps the horizon round the viewer, and moves tiles that fall behind to the front. Far tiles sink flat
@@ -110,14 +111,14 @@ void AddIslandModel(Object& parent, const ThemeLook& look, Vec2 centre, Vec2 siz
 
 void PlantRoadTile(Object& tile, const ThemeLook& look, float laneWidth, Rng& rng) {
     const auto gap = [=](Vec2 point) { return std::abs(point.x) - laneWidth / 2; };
-    Plant(tile, look, {{}, {laneWidth + 2 * kMargin, kRoadTile}, gap, 1.15f}, rng);
+    Plant(tile, look, {{}, {laneWidth + 2 * kMargin, kRoadTile}, gap, 1.1f}, rng);
 }
 
 /// A wood or a village round a glade, and a hill; at sea, an island.
 void PlantOpenTile(Object& tile, const ThemeLook& look, Rng& rng) {
     const Vec2 glade = rng.InsideUnitCircle() * 12.f;
     const auto gap = [=](Vec2 point) { return glm::distance(point, glade) - 6; };
-    Plant(tile, look, {{}, Vec2(kOpenTile), gap, look.sea ? 1.3f : 1.9f, true}, rng);
+    Plant(tile, look, {{}, Vec2(kOpenTile), gap, look.sea ? 1.3f : 2.05f, true}, rng);
     if (look.sea) return AddIslandModel(tile, look, glade, Vec2(16));
     MeshBuilder b;
     AddScenery(b, look.hills,

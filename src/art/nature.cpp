@@ -11,7 +11,7 @@ bool IsDetailed(const MeshBuilder& b) {
 
 /// Leaves turn yellow where the sun reaches them.
 Paint Foliage(Color leaves) {
-    return {Deeper(leaves, 0.22f), Mix(leaves, kYellowLight, 0.28f)};
+    return {Deeper(leaves, 0.16f), Paler(Mix(leaves, kYellowLight, 0.22f), 0.08f)};
 }
 
 void AddTrunk(MeshBuilder& b, float radius, float height) {
@@ -54,10 +54,11 @@ void AddCrag(MeshBuilder& b, const Outline& profile, Paint paint) {
 
 void AddRoundTree(MeshBuilder& b, const Placement& where, Color leaves) {
     const auto scope = b.Push(where);
+    const bool detailed = IsDetailed(b);
     AddTrunk(b, 0.28f, 2.4f);
     b.Blob({0, 3.5f, 0}, {1.85f, 1.7f, 1.85f}, Foliage(leaves), 1).Sides(5);
     b.Blob({1.3f, 2.6f, -0.5f}, Vec3(1.15f), Foliage(leaves), 2);
-    b.Blob({-1.25f, 2.75f, 0.3f}, Vec3(1.1f), Foliage(Deeper(leaves, 0.08f)), 3);
+    if (detailed) b.Blob({-1.25f, 2.75f, 0.3f}, Vec3(1.1f), Foliage(Deeper(leaves, 0.08f)), 3);
 }
 
 void AddPoplar(MeshBuilder& b, const Placement& where, Color leaves) {
@@ -141,10 +142,10 @@ void AddMushroom(MeshBuilder& b, const Placement& where, Color cap) {
     b.Sides(6)
         .Lathe({}, {{0.12f, 0}, {0.08f, 0.3f}}, kCream)
         .Dome({0, 0.28f, 0}, {0.3f, 0.24f, 0.3f}, Shaded(cap));
-    b.Sides(4);
+    b.Sides(6);
     for (int i = 0; i < 3; ++i) {
         const auto spot = b.Push({.at = {0, 0.27f, 0}, .turn = {48, 120.f * i, 0}});
-        b.Disc({0, 0.27f, 0}, 0.06f, kWhite);
+        b.Disc({0, 0.285f, 0}, 0.06f, kWhite);
     }
 }
 
@@ -183,7 +184,7 @@ void AddMesa(MeshBuilder& b, const Placement& where, Color rock) {
 void AddCloud(MeshBuilder& b, const Placement& where, Paint paint) {
     MeshBuilder cloud;
     cloud.Sides(10);
-    for (const Vec3& puff : {Vec3(0, 1.25f, 0), Vec3(-1.15f, 0.8f, -0.1f), Vec3(1.2f, 0.72f, 0.1f)}) {
+    for (const Vec3& puff : {Vec3(0, 1.1f, 0), Vec3(-1.25f, 0.75f, -0.1f), Vec3(1.3f, 0.65f, 0.1f)}) {
         cloud.Lathe({puff.x, 0, puff.z},
                     {{0, 0},
                      {puff.y * 0.9f, 0},
@@ -194,7 +195,8 @@ void AddCloud(MeshBuilder& b, const Placement& where, Paint paint) {
                     kWhite);
     }
     cloud.Recolor([&](Vec3 at, Color) { return Mix(paint.bottom, paint.top, std::min(1.f, at.y * 1.6f)); });
-    b.Append(cloud.Peek(), where);
+    const auto scope = b.Push(where);
+    b.Append(cloud.Peek(), {.stretch = {1, 1.3f, 1}});
 }
 
 }  // namespace trellis::art

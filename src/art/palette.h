@@ -30,7 +30,7 @@ inline constexpr Color kNavy = Rgb(0x24357A);
 inline constexpr Color kWood = Rgb(0xCC8F52), kWoodLight = Rgb(0xEDC088), kWoodDark = Rgb(0x8A5634);
 inline constexpr Color kGrass = Rgb(0x7CC94E), kGrassLight = Rgb(0x9ADB62), kGrassDark = Rgb(0x54A845);
 inline constexpr Color kSand = Rgb(0xF5DDA0), kClay = Rgb(0xDE7A4C), kStone = Rgb(0xA9ADBD);
-inline constexpr Color kWater = Rgb(0x3DBDE8), kSnow = Rgb(0xF4F9FF), kAsphalt = Rgb(0x5C6480);
+inline constexpr Color kWater = Rgb(0x3DBDE8), kSnow = Rgb(0xF4F9FF), kAsphalt = Rgb(0x6C7594);
 inline constexpr Color kGold = Rgb(0xFFC21F);
 
 inline constexpr Color kPanel = kCream, kPanelShade = Rgb(0xF2E3C6), kPanelDark = kNavy;

@@ -83,6 +83,15 @@ void AddFlag(MeshBuilder& b, const Placement& where, Color color) {
     b.Triangle(upper, {1.7f, 3.45f, 0.12f}, lower, color);
 }
 
+void AddLanterns(MeshBuilder& b, const Placement& where, Color color) {
+    const auto scope = b.Push(where);
+    const Path wire = SagPath({-1.4f, 4, 0}, {1.4f, 4, 0}, 0.5f, 4);
+    b.Sides(3).Tube(wire, 0.025f, kCream);
+    for (float x : {-1.4f, 1.4f}) b.Rod({x, 0, 0}, {x, 4.1f, 0}, 0.07f, kWood);
+    for (int i = 1; i <= 3; ++i)
+        b.Blob(wire[i] - kUp * 0.28f, Vec3(0.3f), {kYellowLight, i == 2 ? color : kOrangeLight});
+}
+
 void AddFloodlight(MeshBuilder& b, const Placement& where, Color color) {
     const auto scope = b.Push(where);
     b.Sides(6).Lathe({}, {{0.28f, 0}, {0.13f, 9}}, Shaded(color));

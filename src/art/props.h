@@ -16,6 +16,8 @@ void AddBoards(MeshBuilder& b, const Placement& where, float length, unsigned fi
 /// 4 high.
 void AddLampPost(MeshBuilder& b, const Placement& where, Color color = kCharcoal);
 void AddFlag(MeshBuilder& b, const Placement& where, Color color = kRed);
+/// Paper lanterns strung between two poles, 3 apart along x and 4 high.
+void AddLanterns(MeshBuilder& b, const Placement& where, Color color = kPinkLight);
 /// 10 high.
 void AddFloodlight(MeshBuilder& b, const Placement& where, Color color = kSilver);
 /// 1.8 long.

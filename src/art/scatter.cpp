@@ -6,7 +6,7 @@
 namespace trellis::art {
 namespace {
 
-constexpr float kChunkSize = 32;
+constexpr float kChunkSize = 24;
 constexpr Color kShallows = Rgb(0x62E0DC);
 
 /// Where one list of scenery grows: between two distances from the play area.
@@ -16,10 +16,10 @@ struct Belt {
     float spacing;
 };
 
-constexpr Belt kDetailBelt{1.8f, 11, 3.2f};
+constexpr Belt kDetailBelt{1.8f, 11, 3.6f};
 constexpr Belt kTreeBelt{4, 36, 6.5f};
 constexpr Belt kBuildingBelt{21, 48, 17};
-constexpr float kFineTreeGap = 14;
+constexpr float kFineTreeGap = 12;
 constexpr float kBuildingRadius = 6.5f;
 
 /// Visits one jittered spot in each square of the plot that lies in the belt.
@@ -46,22 +46,21 @@ float YawTowardsPlay(const Plot& plot, Vec3 at) {
 }
 
 void AddPatches(Object& parent, const ThemeLook& look, const Plot& plot, Rng& rng) {
-    Chunks patches(2 * kChunkSize);
+    Chunks patches(kChunkSize * (plot.distant ? 5 : 1.5f));
     const float size = plot.distant ? 3 : 1;
-    ForEachSpot(plot, {-100, look.sea ? kShore - 5 : 30, 7.5f}, rng, [&](Vec3 at, float) {
+    ForEachSpot(plot, {-100, look.sea ? kShore - 5 : 20, 7.5f}, rng, [&](Vec3 at, float) {
         const Vec3 stretch(rng.Range(1.4f, 3.4f), 1, rng.Range(1.2f, 2.2f));
         MeshBuilder& b = patches.At(at);
         const auto scope = b.Push({.at = {at.x, kGroundLevel / 2, at.z},
                                    .turn = {0, rng.Range(-40.f, 40.f), 0},
-                                   .stretch = stretch * size,
-                                   .sides = 12});
+                                   .stretch = stretch * size});
         b.Polygon({}, EllipseOutline(Vec2(1), 12), look.groundPatch, {90, 0, 0});
     });
     patches.AddTo(parent, "Patches", {.castsShadow = false});
 }
 
 std::vector<Vec3> AddBuildings(Object& parent, const ThemeLook& look, const Plot& plot, Rng& rng) {
-    Chunks buildings(kChunkSize);
+    Chunks buildings(kChunkSize * plot.sparseness);
     std::vector<Vec3> spots;
     ForEachSpot(plot, kBuildingBelt, rng, [&](Vec3 at, float) {
         if (!rng.Chance(look.sea ? 0.3f : 0.55f)) return;
@@ -71,7 +70,7 @@ std::vector<Vec3> AddBuildings(Object& parent, const ThemeLook& look, const Plot
         spots.push_back(at);
     });
     buildings.AddTo(parent, "Buildings",
-                    {.material = {.emission = look.night ? 0.6f : 0}, .castsShadow = false});
+                    {.material = {.emission = look.night ? 0.75f : 0.35f}, .castsShadow = false});
     return spots;
 }
 
@@ -97,10 +96,11 @@ void Plant(Object& parent, const ThemeLook& look, const Plot& plot, Rng& rng) {
                          .scale = scale * rng.Range(0.8f, 1.25f),
                          .sides = sides};
     };
-    Chunks nearTrees(kChunkSize), rest(kChunkSize);
+    Chunks nearTrees(kChunkSize), rest(kChunkSize * plot.sparseness);
     ForEachSpot(plot, kTreeBelt, rng, [&](Vec3 at, float gap) {
         const auto blocks = [&](Vec3 building) { return glm::distance(at, building) < kBuildingRadius; };
-        if (Grove(at) > look.woodland || (look.sea && gap > kShore - 3)) return;
+        const float thinning = plot.distant ? 1 : 1 - 0.35f * gap / kTreeBelt.to;
+        if (Grove(at) > look.woodland * thinning || (look.sea && gap > kShore - 3)) return;
         if (std::any_of(buildings.begin(), buildings.end(), blocks)) return;
         const bool fine = gap < kFineTreeGap && !plot.distant;
         AddScenery((fine ? nearTrees : rest).At(at), look.trees,
@@ -112,8 +112,10 @@ void Plant(Object& parent, const ThemeLook& look, const Plot& plot, Rng& rng) {
                 AddScenery(rest.At(at), look.details, anyWay(at, 1, 6), rng);
         });
     }
-    nearTrees.AddTo(parent, "Trees");
-    rest.AddTo(parent, "Plants", {.castsShadow = false});
+    // Leaves let light through, so their shaded sides stay bright.
+    const Material leafy{.emission = look.night ? 0.8f : 0.3f};
+    nearTrees.AddTo(parent, "Trees", {.material = leafy});
+    rest.AddTo(parent, "Plants", {.material = leafy, .castsShadow = false});
 }
 
 void AddIsland(MeshBuilder& b, const ThemeLook& look, Vec2 centre, Vec2 size) {

@@ -32,13 +32,13 @@ ThemeLook Park() {
                         {AddBush, {kGreen, kGrassDark}, 1, 3},
                         {AddGrassTuft, {kGrassDark}, 1.3f, 3},
                         {AddRock, {kSilver}, 0.6f}},
-            .trees = {{AddRoundTree, {kGreen, kLimeDark, Rgb(0x5CC447)}, 1, 5},
-                      {AddPoplar, {kLimeDark}, 1.1f},
+            .trees = {{AddRoundTree, {kGreen, Rgb(0x84CC34), Rgb(0x5CC447)}, 1, 5},
+                      {AddPoplar, {Rgb(0x7CC436)}, 1.1f},
                       {AddPine, {kGreenDark}, 1.15f, 2}},
             .buildings = {{AddHouse, {kRed, kOrange, kBlue}}},
             .landmarks = {{AddWindmill, {kRed}, 1.5f}},
             .hills = {{AddHill, {Rgb(0x6CC358), Rgb(0x8ED15C), Rgb(0x52B368)}}},
-            .peaks = {{AddMountain, {Rgb(0x6F96D6), Rgb(0x7C8FD0)}}}};
+            .peaks = {{AddMountain, {Rgb(0x5C8CE0), Rgb(0x6C86DC)}}}};
 }
 
 ThemeLook Beach() {
@@ -59,12 +59,12 @@ ThemeLook Beach() {
 }
 
 ThemeLook Autumn() {
-    return {.air = {.skyColor = Rgb(0x55A5E8),
-                    .horizonColor = Rgb(0xFFEFD2),
+    return {.air = {.skyColor = Rgb(0x4AA8FF),
+                    .horizonColor = Rgb(0xFFEEE4),
                     .sunElevation = 40,
                     .sunColor = Rgb(0xFFF5E0)},
-            .ground = Rgb(0xBCC452),
-            .groundPatch = Rgb(0xD9C95A),
+            .ground = Rgb(0xB4CC52),
+            .groundPatch = Rgb(0xD8D25E),
             .court = Rgb(0xD9653B),
             .courtBorder = Rgb(0x3E9670),
             .details = {{AddMushroom, {kRed, kOrange}, 1.5f, 2},
@@ -103,8 +103,8 @@ ThemeLook Snow() {
 }
 
 ThemeLook Canyon() {
-    return {.air = {.skyColor = Rgb(0x2BA6DE),
-                    .horizonColor = Rgb(0xFFE8C4),
+    return {.air = {.skyColor = Rgb(0x30A8FF),
+                    .horizonColor = Rgb(0xFFEADC),
                     .sunColor = Rgb(0xFFF8E6),
                     .groundLight = Rgb(0xC9A590)},
             .ground = Rgb(0xF2BC74),
@@ -141,16 +141,16 @@ ThemeLook Blossom() {
 
 ThemeLook SunsetCity() {
     const std::vector walls{Rgb(0xF59A8C), Rgb(0xB48CE0), Rgb(0xFFC48F), Rgb(0x7FA0E0)};
-    return {.air = {.skyColor = Rgb(0x6A62D4),
-                    .horizonColor = Rgb(0xFFC08F),
+    return {.air = {.skyColor = Rgb(0x8468EC),
+                    .horizonColor = Rgb(0xFFC498),
                     .sunGlow = Rgb(0xFFE9A8),
-                    .sunElevation = 34,
+                    .sunElevation = 44,
                     .sunAzimuth = 245,
-                    .sunColor = Rgb(0xFFE8CC),
-                    .skyLight = Rgb(0xB5A5DC),
+                    .sunColor = Rgb(0xFFF2DE),
+                    .skyLight = Rgb(0xC6B4E6),
                     .groundLight = Rgb(0xC09AA5)},
-            .ground = Rgb(0x72BC68),
-            .groundPatch = Rgb(0x88C96C),
+            .ground = Rgb(0x86CC62),
+            .groundPatch = Rgb(0xA0D96C),
             .court = Rgb(0x6A58D0),
             .courtBorder = Rgb(0xF08A7C),
             .details = {{AddBush, {kGreen, kTealDark}, 1, 4},
@@ -177,16 +177,17 @@ ThemeLook Night() {
             .groundPatch = Rgb(0x27767A),
             .court = Rgb(0x3A62D8),
             .courtBorder = Rgb(0x7A3FB0),
-            .details = {{AddBush, {kTealDark}, 1, 4},
-                        {AddLampPost, {kInk}},
+            .details = {{AddBush, {kTealDark}, 1, 2},
+                        {AddLanterns, {kPinkLight, kTealLight}, 1, 2},
                         {AddBalloons, {kPink, kOrange}},
                         {AddMushroom, {kTealLight, kPinkLight}, 1.4f}},
-            .trees = {{AddRoundTree, {Rgb(0x1A7F88), Rgb(0x3560A8)}}, {AddPine, {Rgb(0x14607A)}, 1.15f}},
+            .trees = {{AddRoundTree, {Rgb(0x1A8F98), Rgb(0x4468C8), Rgb(0x8050C0)}, 1, 3},
+                      {AddPine, {Rgb(0x14607A)}, 1.15f}},
             .buildings = {{AddTent, {kRed, kPink, kBlue}, 1, 2}, {AddLitTower<4>, {Rgb(0x4A48A0)}, 0.8f}},
             .landmarks = {{AddFerrisWheel, {kYellowLight}, 1.3f}},
             .hills = {{AddHill, {Rgb(0x234A88), Rgb(0x2A3C84)}}},
             .peaks = {{AddSkyline, {Rgb(0x2A2878)}, 0.9f}},
-            .woodland = 0.45f,
+            .woodland = 0.4f,
             .clouds = {Rgb(0x54449C), Rgb(0x7A6CC0)},
             .night = true};
 }

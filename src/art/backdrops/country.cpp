@@ -37,7 +37,7 @@ Season ColorsOf(BackdropTheme season) {
                     Rgb(0x5CB454),
                     {Rgb(0x35A56C), Rgb(0x5CBC62), Rgb(0x2C9478)}};
         case BackdropTheme::Autumn:
-            return {{Rgb(0xFFF0CE), Rgb(0x6CB8EE)},
+            return {{Rgb(0xFFEBD4), Rgb(0x70B8FF)},
                     Rgb(0xFFF4C0),
                     {4.4f, 2.2f},
                     0.8f,
@@ -53,13 +53,13 @@ Season ColorsOf(BackdropTheme season) {
                     {-4.4f, 2.4f},
                     0.7f,
                     {Rgb(0xD8E6FC), kWhite},
-                    Rgb(0x98B4E6),
-                    Rgb(0xCADDF9),
-                    Rgb(0xDFEBFD),
+                    Rgb(0x82A2E0),
+                    Rgb(0xB4CEF5),
+                    Rgb(0xD3E4FC),
                     kSnow,
                     {Rgb(0x2A8E96), Rgb(0x3CA4A4), Rgb(0x2B7A96)}};
         case BackdropTheme::Sunset:
-            return {{Rgb(0xFFC878), Rgb(0x8460CC)},
+            return {{Rgb(0xFFC070), Rgb(0x9060E0)},
                     Rgb(0xFFF0B0),
                     {1.2f, 0.35f},
                     1.45f,
@@ -129,8 +129,13 @@ void PaintLeafyTree(Sketch& s, Color leaves, Color trunk) {
     s.Fill({}, {{-0.15f, -0.15f}, {0.15f, -0.15f}, {0.07f, 1}, {-0.07f, 1}}, trunk);
     s.Circle({-0.42f, 1.05f}, 0.44f, Deeper(leaves, 0.12f))
         .Circle({0.44f, 1.08f}, 0.42f, Deeper(leaves, 0.12f));
-    s.Circle({0, 1.4f}, 0.62f, {leaves, Paler(leaves, 0.18f)})
-        .Oval({-0.22f, 1.72f}, {0.2f, 0.11f}, Paler(leaves, 0.36f), 30);
+    s.Circle({0, 1.48f}, 0.54f, {leaves, Paler(leaves, 0.18f)});
+    s.Circle({-0.36f, 1.26f}, 0.36f, {leaves, Paler(leaves, 0.14f)})
+        .Circle({0.3f, 1.14f}, 0.38f, {Deeper(leaves, 0.05f), Paler(leaves, 0.1f)});
+    for (const Vec2& at : {Vec2(-0.15f, 1.75f), Vec2(0.22f, 1.62f), Vec2(-0.45f, 1.3f), Vec2(0.35f, 1.18f),
+                           Vec2(-0.05f, 1.35f)}) {
+        s.Oval(at, {0.07f, 0.035f}, Paler(leaves, 0.35f), 40 + 90 * at.x);
+    }
 }
 
 void PaintTree(Sketch& s, BackdropTheme kind, const Season& season, int index, float haze) {
