@@ -66,7 +66,11 @@ void HoverButton::ShowCompletion() {
 }
 
 bool HoverButton::IsWithinReach() const {
-    return button.interactable && GetWorld().Use<UiSystem>().TargetAt(button.rect.WorldCenter()) == &button;
+    const Vec2 centre = button.rect.WorldCenter();
+    const Vec2 corner = CanvasSize(GetWorld()) / 2.0f;
+    // A hand that hangs down points below the screen, where a button may be waiting to slide in.
+    if (!Rect{-corner, corner}.Contains(centre)) return false;
+    return button.interactable && GetWorld().Use<UiSystem>().TargetAt(centre) == &button;
 }
 
 void HoverButton::SetSharedLock(bool locked) const {

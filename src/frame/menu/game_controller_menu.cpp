@@ -101,7 +101,9 @@ void GameController_Menu::OpenGame(std::string id) {
 
 void GameController_Menu::OpenLevelsMenu() {
     const GameEntry* game = GetWorld().Use<GameCatalog>().Find(selectedGame);
-    menuLevels->Arrange(game ? game->levels : 0);
+    const int levels = game ? game->levels : 0;
+    menuLevels->Arrange(levels);
+    levelHint->text = Localized(levels > 1 ? "menu.lockHint" : "menu.chooseLevel");
     menuName->text = Localized(selectedGame);
     ShowList(*menuLevels);
 }
@@ -146,7 +148,8 @@ void GameController_Menu::StartModule() {
     menuCats->object.SetActive(false);
     // From here the choice stands: nothing is left that a tap or the newly tracked hand could change it by.
     ClearPage();
-    backBtn->object.SetActive(false);
+    backBtn->button.interactable = false;
+    art::Dismiss(backBtn->object);
     menuName->text.clear();
 
     gotoGame = true;

@@ -47,6 +47,7 @@ public:
     Handle<Object> loadingPage;
     Handle<Canvas> canvasGraphicRaycaster;
     Handle<Text> menuName;
+    Handle<Text> levelHint;
     Handle<ItemTransition> menuCats;
     Handle<ItemTransition> menuSport;
     Handle<ItemTransition> menuCasual;

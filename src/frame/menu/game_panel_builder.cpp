@@ -108,7 +108,7 @@ void AddBodyDiagram(Object& card, GamePanel& panel) {
 
 void BuildGamePanel(Object& stage, GameController_Menu& menu) {
     Object& card =
-        art::Panel(stage, {.name = "GamePanel", .at = {0, 36}, .size = kPanelSize, .radius = 60}).object;
+        art::Panel(stage, {.name = "GamePanel", .at = {0, 48}, .size = kPanelSize, .radius = 60}).object;
     card.SetActive(false).Add<art::Appear>();
     auto& panel = card.Add<GamePanel>();
     AddPictureColumn(card, panel);

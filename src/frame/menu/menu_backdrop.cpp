@@ -16,26 +16,30 @@
 namespace trellis::menu {
 namespace {
 
-// In metres. On the home page the camera faces the host; for the other pages it walks past, to the fair.
+// In metres. On the home page the camera faces the host. For the other pages it walks past and looks up, so
+// that they stand against the calm of the sky.
 const Vec3 kHomeView{0, 1.3f, -5};
-const Vec3 kFairView{0, 2.3f, 0.5f};
+const Vec3 kFairView{0, 1.9f, 0.5f};
+constexpr float kFairPitch = -10.5f;
 const Vec3 kHostSpot{2.0f, 0, 0};
-const Vec3 kGreenCentre{0, 0, 14};
-constexpr float kGlideSeconds = 0.45f;
+const Vec3 kGreenCentre{0, 0, 23};
+constexpr float kGlideSeconds = 0.4f;
 
 class CameraGlide : public Component {
 public:
     explicit CameraGlide(ItemTransition& homeList) : homeList_(homeList) {}
 
     void OnUpdate() override {
-        const Vec3 target = homeList_->Opacity() > 0 ? kHomeView : kFairView;
-        object.SetLocalPosition(
-            SmoothDamp(object.LocalPosition(), target, velocity_, kGlideSeconds, Time().Delta()));
+        const float target = homeList_->Opacity() > 0 ? 0 : 1;
+        progress_ = SmoothDamp(progress_, target, velocity_, kGlideSeconds, Time().Delta());
+        object.SetLocalPosition(Lerp(kHomeView, kFairView, progress_));
+        object.SetLocalEuler({kFairPitch * progress_, 0, 0});
     }
 
 private:
     Handle<ItemTransition> homeList_;
-    Vec3 velocity_{0};
+    float progress_ = 0;
+    float velocity_ = 0;
 };
 
 // Greets the player, and shows off now and then.
@@ -63,9 +67,9 @@ private:
 };
 
 void BuildCamera(Object& world, ItemTransition& homeList) {
-    Object& eye = world.AddChild("Camera", kHomeView);
+    Object& dolly = world.AddChild("Dolly", kHomeView).Add<CameraGlide>(homeList).object;
+    Object& eye = dolly.AddChild("Camera");
     eye.Add<Camera>(CameraOptions{.fieldOfView = 36, .minAspect = kPageWidth / Canvas::kHeight});
-    eye.Add<CameraGlide>(homeList);
     eye.Add<art::Sway>(Vec3(0, 0.5f, 0), 11.0f);
 }
 
@@ -79,7 +83,7 @@ void BuildHostsCorner(Object& world) {
         .Cylinder(kHostSpot, 0.53f, 0.1f, art::kYellow)
         .Sides(12);
     art::AddFootball(b, {.at = {1.15f, 0.16f, 0.1f}, .scale = 0.16f});
-    art::AddBeachBall(b, {.at = {-2.1f, 0.24f, 0.7f}, .turn = {20, 0, 35}, .scale = 0.24f});
+    art::AddBeachBall(b, {.at = {-2.55f, 0.24f, -0.2f}, .turn = {20, 0, 35}, .scale = 0.24f});
     Rng scatter;
     for (int i = 0; i < 12; ++i) {
         const Vec3 at{static_cast<float>(i) * 0.8f - 4.6f, 0, scatter.Range(-0.6f, 2.5f)};
@@ -94,21 +98,13 @@ void BuildFair(Object& world) {
     art::MeshBuilder b;
     art::AddTent(b, {.at = {-19, 0, 38}});
     art::AddTent(b, {.at = {24, 0, 42}, .scale = 0.8f}, art::kBlue);
-    art::AddFerrisWheel(b, {.at = {27, 0, 72}, .scale = 0.9f});
+    art::AddFerrisWheel(b, {.at = {-38, 0, 66}, .scale = 0.9f});
     for (const float side : {-1.0f, 1.0f}) {
-        art::AddLampPost(b, {.at = {side * 8, 0, 16}}, art::kWhite);
-        art::AddBunting(b, {side * 8, 3.8f, 16}, {side * 19, 4.5f, 24});
-        art::AddBalloons(b, {.at = {side * 6.6f, 0, 13}}, side < 0 ? art::kYellow : art::kPink);
+        art::AddLampPost(b, {.at = {side * 14, 0, 22}}, art::kWhite);
+        art::AddBunting(b, {side * 14, 3.8f, 22}, {side * 26, 4.5f, 28});
+        art::AddBalloons(b, {.at = {side * 12.5f, 0, 19}}, side < 0 ? art::kYellow : art::kPink);
     }
     art::AddModel(world, "Fair", b, {.castsShadow = false});
-
-    for (int i = 0; i < 2; ++i) {
-        art::MeshBuilder balloon;
-        art::AddHotAirBalloon(balloon, {}, i == 0 ? art::kOrange : art::kPurple);
-        const Vec3 at = i == 0 ? Vec3(-41, 15, 80) : Vec3(38, 24, 120);
-        art::AddModel(world, "Balloon", balloon, {.at = at, .castsShadow = false})
-            .Add<art::Bob>(Vec3(1.5f, 1.2f, 0), 9.0f, 0.4f * static_cast<float>(i));
-    }
 }
 
 // A friend who runs laps of the green, and one who dances on it.
@@ -119,7 +115,7 @@ void BuildFriends(Object& world) {
     lap.Add<art::Spin>(Vec3(0, -kRunSpeed / kLapRadius * kRadToDeg, 0));
     art::BuildFigure(lap, {.look = art::ReadyLook(2), .at = {kLapRadius, 0, 0}, .rest = art::moves::Run()});
     art::BuildFigure(
-        world, {.look = art::ReadyLook(1), .at = {-4.4f, 0, 9.5f}, .yaw = 160, .rest = art::moves::Dance()});
+        world, {.look = art::ReadyLook(1), .at = {7.5f, 0, 17}, .yaw = 200, .rest = art::moves::Dance()});
 }
 
 }  // namespace

@@ -39,7 +39,9 @@ constexpr float kTileFrame = 12;
 
 // The host stands to the right of the home page.
 const Vec2 kHomeOffset{-180, -42};
-constexpr float kListY = 26;
+// Clear of the camera picture in the bottom left corner.
+constexpr float kListY = 44;
+constexpr float kLevelListY = 20;
 const Vec2 kLevelSize{232, 244};
 constexpr float kLevelPitch = 280;
 
@@ -140,19 +142,19 @@ void BuildGameLists(Object& stage, GameController_Menu& menu) {
 }
 
 void BuildLevelPage(Object& stage, GameController_Menu& menu) {
-    Object& page = AddGroup(stage, "Levels", {0, kListY});
+    Object& page = AddGroup(stage, "Levels", {0, kLevelListY});
     ItemTransition& list = AddList(page, kLevelPitch);
     for (const GameEntry& game : stage.GetWorld().Use<GameCatalog>().Games()) {
         while (list.object.ChildCount() < game.levels) AddLevelButton(list, list.object.ChildCount());
     }
     menu.menuLevels = list;
-    AddText(AddDecor(page, list), "menu.chooseLevel",
-            {.at = {0, 306}, .textSize = 38, .color = art::kYellowLight});
+    menu.levelHint =
+        AddText(AddDecor(page, list), "", {.at = {0, 314}, .textSize = 36, .color = art::kYellowLight});
 }
 
 void BuildNavigation(Object& stage, GameController_Menu& menu) {
     menu.menuName =
-        AddText(stage, "", {.name = "Title", .at = {0, 394}, .size = {1200, 110}, .textSize = 76});
+        AddText(stage, "", {.name = "Title", .at = {0, 396}, .size = {1200, 110}, .textSize = 76});
 
     const art::ButtonOptions options{
         .name = "back", .at = {0, GameController_Menu::kBackAwayY}, .color = art::kRed};
@@ -160,6 +162,7 @@ void BuildNavigation(Object& stage, GameController_Menu& menu) {
     for (Image* image : back.GetAllInChildren<Image>()) {
         image->mirrored = image->sprite && LocalizationManager::IsRightToLeft();
     }
+    back.Add<art::Appear>();
     menu.backBtn = back.Add<MenuBtn>("back");
 }
 

@@ -101,6 +101,7 @@ void BuildLoadingPage(Object& canvas, GameController_Menu& menu) {
     Object& page = AddRect(canvas, "Loading").Stretch(Vec2(-4)).object.SetActive(false);
     page.Add<Image>(Shape{.top = art::kBlue, .bottom = art::kBlueDark});
     page.Add<art::Appear>(1.0f);
+    art::Icon(page, "menu/sunburst", {.at = {0, 110}, .size = 1100}).object.Add<art::Spin>(Vec3(0, 0, -20));
 
     Object& frame =
         art::Panel(page, {.at = {0, 110}, .size = Vec2(368), .color = art::kWhite, .radius = 54}).object;

@@ -1,0 +1,105 @@
+#include "frame/menu/menu_btn.h"
+#include "frame/menu_session.h"
+#include "support/tap.h"
+
+namespace trellis {
+namespace {
+
+class HoverButtons : public testing::Test {
+protected:
+    void SetUp() override { app.VisitGame(); }
+
+    MenuBtn& BeginFilling(std::string_view id) {
+        MenuBtn& button = app.On<MenuBtn>(id);
+        app.PointAt(id);
+        EXPECT_TRUE(app.PassUntil([&] { return button.isFilling; }, 2));
+        return button;
+    }
+
+    MenuSession app;
+};
+
+TEST_F(HoverButtons, AHandThatLeavesEarlyStartsAfreshOnTheNextButton) {
+    const MenuBtn& sport = BeginFilling("sport");
+    app.Pass(0.5f);
+    BeginFilling("casual");
+    EXPECT_EQ(sport.fill.fillAmount, 0);
+    app.Pass(0.95f);
+    EXPECT_EQ(app.EventCount("SelectCat:Casual"), 0);
+    app.Pass(0.1f);
+    EXPECT_EQ(app.EventCount("SelectCat:Casual"), 1);
+    EXPECT_EQ(app.EventCount("SelectCat:Sport"), 0);
+}
+
+TEST_F(HoverButtons, ATapDuringAFillCompletesOnce) {
+    const long clicks = app.EventCount("Click:GameBtn");
+    const MenuBtn& music = BeginFilling("music");
+    app.Pass(0.8f);
+    Tap(music.object);
+    app.Pass(2);
+    EXPECT_EQ(app.EventCount("Click:GameBtn"), clicks + 1);
+}
+
+TEST_F(HoverButtons, AButtonHiddenWhileFillingFreesTheLock) {
+    BeginFilling("casual").object.SetActive(false);
+    EXPECT_FALSE(app.Menu().btnIsFilling);
+    BeginFilling("music");
+    app.Pass(1.5f);
+    EXPECT_EQ(app.EventCount("SelectCat:Casual"), 0);
+    EXPECT_TRUE(app.IsShown("load:quick"));
+}
+
+TEST_F(HoverButtons, TheHandIsRefusedOffTheScreenUnderAPopUpOnAGameAndOnALockedLevel) {
+    const auto isRefused = [&](std::string_view id) {
+        app.Pass(1);
+        app.PointAt(id);
+        const bool filled = app.PassUntil([&] { return app.On<MenuBtn>(id).isFilling; }, 1);
+        app.LowerHand();
+        app.Pass(1);
+        return !filled;
+    };
+    // The back button waits below the screen, about where a hanging hand points.
+    app.On<RectTransform>("back").SetAnchoredPosition({0, -540});
+    EXPECT_TRUE(isRefused("back"));
+    app.Tap("rate");
+    EXPECT_TRUE(isRefused("casual"));
+    app.Tap("close");
+    app.Tap("music");
+    EXPECT_TRUE(isRefused("load:quick"));
+    app.Tap("load:quick");
+    app.Tap("start");
+    EXPECT_TRUE(isRefused("lvl:1"));
+    EXPECT_FALSE(isRefused("lvl:0"));
+}
+
+TEST(HudButtons, TheHandReachesReplayAndHomeOnEveryScreen) {
+    for (const int width : {960, 1280, 1680}) {
+        SCOPED_TRACE(width);
+        MenuSession app({.width = width, .height = 720});
+        app.StartGame("quick");
+        app.Controller().EndTime();
+        app.Pass(1);
+        app.PointAt("re");
+        ASSERT_TRUE(app.PassUntil([&] { return app.EventCount("StartGame:quick") == 2; }, 8));
+        app.PointAt("quit");
+        EXPECT_TRUE(app.PassUntil([&] { return app.IsShown("sport"); }, 2));
+    }
+}
+
+TEST(HudButtons, HomeLoadsOneMenuHoweverOftenItIsTapped) {
+    MenuSession app;
+    app.StartGame("quick");
+    const Button& quit = app.On<Button>("quit");
+    app.Controller().EndTime();
+    app.Pass(1);
+    for (int tap = 0; tap < 2; ++tap) {
+        app.On<Button>("home").onClick.Raise();
+        quit.onClick.Raise();
+    }
+    app.Pass(2);
+    EXPECT_EQ(app.GetWorld().Scenes().LoadedRoots().size(), 1U);
+    EXPECT_TRUE(app.IsShown("sport"));
+}
+
+}  // namespace
+}  // namespace trellis

@@ -1,0 +1,191 @@
+#include "frame/init.h"
+#include "frame/localization/localize_text.h"
+#include "frame/menu/game_panel.h"
+#include "frame/menu/item_transition.h"
+#include "frame/menu/menu_btn.h"
+#include "frame/menu/rate.h"
+#include "frame/menu_session.h"
+#include "support/tap.h"
+#include "support/temp_folder.h"
+#include "tracking/motion_module_v2.h"
+
+namespace trellis {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> LoadedScenes(MenuSession& app) {
+    std::vector<std::string> names;
+    for (const Object* root : app.GetWorld().Scenes().LoadedRoots()) names.push_back(root->name);
+    return names;
+}
+
+int StarsOn(const MenuBtn& level) {
+    return static_cast<int>(
+        std::ranges::count_if(level.starts->GetAllInChildren<Image>(), &Image::IsEnabled));
+}
+
+TEST(Menu, APlayFromStartUpToHomeIsRememberedAfterARestart) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder / "settings.db";
+    {
+        MenuSession app;
+        app.Platform().settings.Open(file);
+        app.OpenPanel("quick");
+        EXPECT_EQ(app.Find<GamePanel>().highScoreTxt->text, "Best score : 0");
+        app.Tap("start");
+        app.Pass(1);
+        Tap(app.On<MenuBtn>("lvl:1").object);
+        EXPECT_EQ(app.GetWorld().FindOfType<MotionModuleV2>(), nullptr) << "a locked level took the tap";
+
+        app.Tap("lvl:0");
+        app.WaitForScene();
+        app.WaitForStart();
+        EXPECT_THAT(LoadedScenes(app), ElementsAre("quick"));
+        ASSERT_TRUE(
+            app.PassUntil([&] { return app.EndStars().has_value(); }, MenuSession::kQuickSeconds + 2));
+        app.Tap("home");
+        app.Pass(2);
+        EXPECT_THAT(LoadedScenes(app), ElementsAre("Menu"));
+        EXPECT_TRUE(app.IsShown("sport"));
+        EXPECT_EQ(app.EventCount("Scene:Menu"), 1);
+        EXPECT_EQ(app.EventCount("Module1:Confirmed"), 2);
+        EXPECT_EQ(app.EventCount("Permission:Pop"), 0);
+    }
+    {
+        MenuSession app;
+        app.Platform().settings.Open(file);
+        app.OpenPanel("quick");
+        EXPECT_EQ(app.Find<GamePanel>().highScoreTxt->text, "Best score : 45");
+        EXPECT_EQ(app.Find<GamePanel>().playtimeTxt->text, "Play time : 1 min");
+        app.Tap("start");
+        EXPECT_EQ(StarsOn(app.On<MenuBtn>("lvl:0")), 3);
+        EXPECT_EQ(StarsOn(app.On<MenuBtn>("lvl:1")), 0);
+        EXPECT_FALSE(app.On<MenuBtn>("lvl:1").isLocked);
+        EXPECT_TRUE(app.On<MenuBtn>("lvl:2").isLocked);
+        EXPECT_FALSE(app.IsShown("lvl:3"));
+    }
+}
+
+TEST(Menu, BackClimbsOnePageButGoesStraightHomeOnceAfterAGame) {
+    MenuSession app;
+    const auto back = [&] {
+        app.Tap("back");
+        app.Pass(1);
+    };
+    app.OpenPanel("quick");
+    app.Tap("start");
+    back();
+    EXPECT_TRUE(app.IsShown("load:quick"));
+    EXPECT_FALSE(app.IsShown("lvl:0") || app.IsShown("GamePanel"));
+    EXPECT_EQ(app.Menu().menuName->text, "Music & Moves");
+    back();
+    EXPECT_TRUE(app.IsShown("sport"));
+    EXPECT_FALSE(app.IsShown("load:quick"));
+
+    app.VisitGame();
+    app.OpenPanel("quick");
+    back();
+    EXPECT_TRUE(app.IsShown("sport"));
+    EXPECT_FALSE(GameController_Menu::isReturnFromGame);
+}
+
+TEST(Menu, AListShownAgainOnItsWayOutStays) {
+    MenuSession app;
+    app.Tap("music");
+    app.Pass(0.3f);
+    app.Menu().OnBtnComplete("back");
+    app.Pass(2);
+    EXPECT_FALSE(app.IsShown("load:quick"));
+    ASSERT_TRUE(app.IsShown("sport"));
+    EXPECT_EQ(app.On<RectTransform>("sport").AnchoredPosition().y, ItemTransition::kFirstRowY);
+    app.Tap("sport");
+}
+
+TEST(Menu, ALevelChosenWhileTheModuleRestartsLoadsOneGame) {
+    MenuSession app;
+    app.StartGame("quick");
+    app.Tap("quit");
+    app.Pass(0.2f);
+    app.Menu().OnBtnComplete("lvl:1");
+    app.Menu().OnBtnComplete("lvl:2");
+    app.Pass(3);
+    EXPECT_THAT(LoadedScenes(app), ElementsAre("quick"));
+    EXPECT_EQ(app.Controller().lvl, 1);
+}
+
+TEST(Menu, ARefusedCameraIsAskedForAgain) {
+    struct ShyCamera : platform::BodyFeed {
+        bool HasCameraPermission() const override { return requests >= 2; }
+        void RequestCameraPermission() override { ++requests; }
+        std::optional<BodyPose> Poll(float) override { return {}; }
+        int requests = 0;
+    };
+    MenuSession app;
+    app.UseFeed(std::make_unique<ShyCamera>());
+    app.OpenPanel("quick");
+    app.ChooseLevel(0);
+    app.Tap("permission.ok");
+    app.Tap("permission.ok");
+    EXPECT_FALSE(MotionModuleV2::Instance);
+    app.Pass(1.1f);
+    EXPECT_TRUE(MotionModuleV2::Instance);
+    EXPECT_TRUE(app.Menu().popDecs1->IsActive());
+    EXPECT_EQ(app.EventCount("Permission:Decline"), 1);
+    EXPECT_EQ(app.EventCount("Permission:Accept"), 1);
+}
+
+TEST(GamePanel, ShowsOnlyTheChosenGamesOwnBodyPartsAndPages) {
+    MenuSession app;
+    app.OpenPanel("quick");
+    app.Pass(0.3f);
+    app.Menu().OnBtnComplete("back");
+    app.Menu().OnBtnComplete("load:kicks");
+    app.Pass(1.1f);
+
+    const GamePanel& panel = app.Find<GamePanel>();
+    for (const auto& [part, image] : panel.bodyParts) {
+        EXPECT_EQ(image->color.a, part == BodyPart::LeftFoot ? 1 : 0) << static_cast<int>(part);
+    }
+
+    app.Menu().OnBtnComplete("load:tennis");
+    EXPECT_THAT(panel.infoTxt->text, testing::AllOf(Localized("tennis.info"), testing::Ne("")));
+    EXPECT_THAT(panel.helpTxt->text, testing::AllOf(Localized("tennis.help"), testing::Ne("")));
+}
+
+TEST(Rate, FiveStarsOpenTheRatingPageOfTheBuildsStore) {
+    struct Case {
+        MARKET market;
+        int index;
+        std::vector<std::string> opened;
+    };
+    const Case cases[] = {
+        {MARKET::Myket, 4, {"android.intent.action.VIEW myket://comment?id=com.trellisplay "}},
+        {MARKET::Bazaar,
+         4,
+         {"android.intent.action.EDIT bazaar://details?id=com.trellisplay com.farsitel.bazaar"}},
+        {MARKET::Bazaar, 3, {}},
+        {MARKET::Google, 4, {}}};
+    for (const auto& [market, index, expected] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", MarketName(market), index));
+        MenuSession app;
+        std::vector<std::string> opened;
+        app.Platform().links.opener = [&](const platform::Intent& intent) {
+            opened.push_back(fmt::format("{} {} {}", intent.action, intent.uri, intent.package));
+        };
+        app.Tap("rate");
+        // Switched off, it publishes its market without starting the program again.
+        app.GetWorld().PersistentRoot().AddChild("Build").Add<Init>(market, true).SetEnabled(false);
+        EXPECT_FALSE(app.IsShown("rate.ok"));
+        app.Tap(fmt::format("rate:{}", index));
+        app.Tap("rate.ok");
+
+        EXPECT_EQ(opened, expected);
+        EXPECT_EQ(app.Platform().settings.HasKey("rate"), !expected.empty());
+        EXPECT_EQ(app.EventCount(fmt::format("Rate:{}", index)), 1);
+        EXPECT_FALSE(app.IsShown("RatePopup"));
+    }
+}
+
+}  // namespace
+}  // namespace trellis
