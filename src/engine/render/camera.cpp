@@ -3,12 +3,11 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "platform/services.h"
 
 namespace trellis {
 namespace {
-
-constexpr float kCanvasUnitsHigh = 900;
 
 Mat4 Projection(const View& view) {
     const Vec2 half = view.HalfSizeAt(view.nearClip);
@@ -77,7 +76,7 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
 }
 
 Vec2 Camera::WorldToCanvas(Vec3 point) const {
-    return (Vec2(WorldToScreen(point)) - ScreenSize() / 2.0F) * kCanvasUnitsHigh / ScreenSize().y;
+    return (Vec2(WorldToScreen(point)) - ScreenSize() / 2.0F) * Canvas::kHeight / ScreenSize().y;
 }
 
 Vec3 Camera::ViewportToWorld(Vec2 point, float distance) const {
@@ -89,7 +88,7 @@ Vec3 Camera::ScreenToWorld(Vec2 point, float distance) const {
 }
 
 Vec3 Camera::CanvasToWorld(Vec2 point, float distance) const {
-    return ScreenToWorld(point * ScreenSize().y / kCanvasUnitsHigh + ScreenSize() / 2.0F, distance);
+    return ScreenToWorld(point * ScreenSize().y / Canvas::kHeight + ScreenSize() / 2.0F, distance);
 }
 
 Ray Camera::ScreenPointToRay(Vec2 point) const {

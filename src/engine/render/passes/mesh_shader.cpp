@@ -61,7 +61,8 @@ void main() {
     vec4 paint = color * tint;
     float depth = dot(world.xyz - eye, forward);
     float facing = max(dot(n, toSun), 0.0);
-    float sunny = facing * (1.6 - 0.55 * facing);
+    float averted = 1.0 - facing;
+    float sunny = (1.0 - averted * averted * averted) * (0.86 + 0.18 * facing);
 
     // Rim and sheen use one view direction, so that a large flat face stays one even colour.
     float rim = pow(1.0 - min(abs(dot(n, forward)), 0.999), 3.0) * (1.0 - n.y * n.y) * kRim;
@@ -103,11 +104,11 @@ float Tap(float x, float y) {
     return textureLod(shadowMap, shadowPoint.xyz + vec3(x, y, 0.0) / float(SHADOW_SIDE), 0.0);
 }
 
+// Each tap costs a software rasterizer a tenth of the frame, and it skips no branch. The map's rim is kept
+// clear, so a point outside it is lit.
 float Sunlight() {
-    vec2 fromCentre = abs(shadowPoint.xy - 0.5);
-    if (shadowPoint.w >= 1.0 || sun.g <= 0.0 || max(fromCentre.x, fromCentre.y) >= 0.5) return 1.0;
-    float lit = (Tap(-0.9, -0.35) + Tap(0.35, -0.9) + Tap(0.9, 0.35) + Tap(-0.35, 0.9)) * 0.25;
-    return 1.0 - (1.0 - lit) * shadowStrength * (1.0 - max(shadowPoint.w, 0.0));
+    float lit = (Tap(-0.9, -0.45) + Tap(0.45, -0.9) + Tap(0.9, 0.45) + Tap(-0.45, 0.9)) * 0.25;
+    return 1.0 - (1.0 - lit) * shadowStrength * clamp(1.0 - shadowPoint.w, 0.0, 1.0);
 }
 #else
 float Sunlight() { return 1.0; }

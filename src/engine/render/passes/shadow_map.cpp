@@ -77,6 +77,8 @@ ShadowProjection ShadowMap::Draw(const Shot& shot) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, kSide, kSide);
     glClear(GL_DEPTH_BUFFER_BIT);
+    glScissor(1, 1, kSide - 2, kSide - 2);
+    glEnable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     program_.Use();
@@ -87,6 +89,7 @@ ShadowProjection ShadowMap::Draw(const Shot& shot) {
         }
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_SCISSOR_TEST);
     return projection;
 }
 

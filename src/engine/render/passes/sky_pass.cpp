@@ -32,7 +32,8 @@ void main() {
     float halo = max(sunward * 5.0 - 4.0, 0.0);
     halo *= halo;
     float glow = halo * (0.25 + 0.45 * halo * halo * halo) + clamp((sunward - 0.9984) * 1500.0, 0.0, 1.0);
-    pixel = vec4(mix(color, sunGlow.rgb, min(glow, 1.0) * sunGlow.a * min(direction.y * 30.0, 1.0) * step(0.0, direction.y)), 1.0);
+    float aboveHorizon = clamp(direction.y * 30.0, 0.0, 1.0);
+    pixel = vec4(mix(color, sunGlow.rgb, min(glow, 1.0) * sunGlow.a * aboveHorizon), 1.0);
 }
 )";
 
