@@ -38,7 +38,7 @@ HudCanvas& BuildGameFrame(GameController& controller, const GameSetup& setup);
 struct HintOptions {
     std::string icon;  // A sprite's name.
     Vec2 at{0, 235};   // Canvas units from the screen's centre.
-    float width = 820;
+    float width = 860;
 };
 
 // A hidden banner with the text of a localization key, which tells the player what to do next.

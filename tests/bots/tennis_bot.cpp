@@ -7,11 +7,13 @@ namespace {
 constexpr float kBodyUnitsPerCourtUnit = 20;
 constexpr float kMeetZ = 15;
 constexpr float kReactionSeconds = 0.2F;
+constexpr float kTimingScatter = 0.24F;
 constexpr float kStrokeSeconds = 0.2F;
 const Vec2 kBackswing{150, -250};
 const Vec2 kFollowThrough{110, 280};
 
-// Steps to where the ball will cross the baseline and swings upwards as it arrives.
+// Steps to where the ball will cross the baseline and swings upwards as it arrives. Like a person it is a
+// little early or late each time, which costs it the rally once that has become fast.
 class TennisBot : public Bot {
 public:
     void Play(const BotView& view, platform::BodyIntent& body) override {
@@ -24,13 +26,17 @@ public:
         const float meetX = incoming || waiting ? at.x + velocity.x * std::max(secondsToMeet, 0.F) : 0;
         body.x = (meetX - TennisBall::kRacketOffset) * kBodyUnitsPerCourtUnit;
 
-        const bool due = incoming && secondsToMeet / view.world.Time().Scale() < kReactionSeconds;
+        if (velocity.z > 1) lead_ = kReactionSeconds + nerves_.Range(-kTimingScatter, kTimingScatter);
+        const bool due = incoming && secondsToMeet / view.world.Time().Scale() < lead_;
         const float sinceSwing = view.seconds - swungAt_;
-        if ((due || waiting) && ball.CanHit() && sinceSwing > 2 * kStrokeSeconds) swungAt_ = view.seconds;
+        if ((due || (waiting && !incoming)) && ball.CanHit() && sinceSwing > 2 * kStrokeSeconds)
+            swungAt_ = view.seconds;
         body.rightArm.fromShoulder = view.seconds - swungAt_ < kStrokeSeconds ? kFollowThrough : kBackswing;
     }
 
 private:
+    Rng nerves_;
+    float lead_ = kReactionSeconds;
     float swungAt_ = 0;
 };
 

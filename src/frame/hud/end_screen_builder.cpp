@@ -21,9 +21,9 @@ struct StarPlace {
 };
 
 const std::array<StarPlace, 3> kStarPlaces{{
-    {{-215, 85}, 185, 12, art::sound::kStar1},
-    {{0, 110}, 225, 0, art::sound::kStar2},
-    {{215, 85}, 185, -12, art::sound::kStar3},
+    {{-215, 70}, 185, 12, art::sound::kStar1},
+    {{0, 100}, 225, 0, art::sound::kStar2},
+    {{215, 70}, 185, -12, art::sound::kStar3},
 }};
 
 void SoundWhenShown(Object& object, const AudioClip& clip) {
@@ -57,7 +57,7 @@ void BuildThanks(Object& card) {
 
 void BuildEndScreen(HudCanvas& hud, bool graded) {
     Object& canvas = AddCanvas(hud.object, "EndScreen", kSortingOrder).object;
-    const art::PopupParts popup = art::Popup(canvas, "", {.name = "End", .size = {800, 560}});
+    const art::PopupParts popup = art::Popup(canvas, "", {.name = "End", .size = {800, 600}});
     RectTransform::Of(popup.card).SetAnchoredPosition({0, 40});
     hud._end = popup.root;
     hud._endScoreTitleTxt = Localize(*popup.title);
@@ -65,12 +65,12 @@ void BuildEndScreen(HudCanvas& hud, bool graded) {
 
     Object& result = AddRect(popup.card, "Result").object.SetActive(graded);
     BuildStars(hud, result);
-    hud._endScoreText = Localize(
-        art::Title(result, "", {.at = {0, -95}, .size = {680, 170}, .textSize = 140, .color = art::kAccent}));
+    hud._endScoreText = Localize(art::Title(
+        result, "", {.at = {0, -115}, .size = {680, 170}, .textSize = 140, .color = art::kAccent}));
     if (!graded) BuildThanks(popup.card);
 
-    AddEndMenuBtn(popup.card, "home", {-170, -280});
-    hud.replayBtn = AddEndMenuBtn(popup.card, "re", {170, -280}).object;
+    AddEndMenuBtn(popup.card, "home", {-170, -300});
+    hud.replayBtn = AddEndMenuBtn(popup.card, "re", {170, -300}).object;
     hud.confetti = AddRect(popup.root, "Confetti").Stretch().object.SetActive(false);
     hud.confetti->Add<art::Confetti>();
     SoundWhenShown(*hud.confetti, art::sound::kWin);

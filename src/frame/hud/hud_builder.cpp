@@ -44,8 +44,8 @@ void BuildStarBar(HudCanvas& hud, HudReadouts& readouts, bool graded) {
     Object& bar = AddRect(*hud.starScoreUI, "Parts").Stretch().object.SetActive(graded);
     hud.scoreFill = art::ProgressBar(bar, {.size = {740, 34}});
     for (Handle<Image>& star : hud.stars) {
-        star =
-            art::Star(bar, {.at = {370, -34}, .size = 72, .anchor = anchor::kTop, .color = art::kUnlitStar});
+        star = art::Icon(bar, art::glyph::kStar,
+                         {.at = {370, -34}, .size = 72, .anchor = anchor::kTop, .color = art::kSilver});
     }
     hud.starPos = AddRect(bar, "Total", {{-408, 0}, {112, 92}}).object;
     hud.starPos->Add<Image>(art::KeyShape(art::kOrange));

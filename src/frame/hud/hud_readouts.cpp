@@ -2,6 +2,7 @@
 
 #include "art/palette.h"
 #include "art/sounds.h"
+#include "art/widgets/widgets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/image.h"
@@ -41,6 +42,7 @@ void HudReadouts::CelebrateNewStars() {
     for (std::size_t j = 0; j < lit_.size(); ++j) {
         if (lit_[j] || hud_.stars[j]->color != Color{}) continue;
         lit_[j] = true;
+        hud_.stars[j]->sprite = art::glyph::kGoldStar;
         Pop(hud_.stars[j]->object, 0.9F);
         if (!hud_.EndStars()) PlaySound(*this, art::sound::kSparkle);
     }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "art/figure/figure.h"
+#include "art/mesh_builder.h"
+#include "engine/physics/material.h"
+#include "games/ball/rally/court_ball.h"
+
+// The pieces that the scenes of the full-size courts share. `court` is the object whose space is court space.
+namespace trellis::rally {
+
+struct CameraView {
+    Vec3 at;  // Where the camera is while the ball waits at the player's end.
+    float pitch;
+    float fieldOfView;
+};
+
+// A camera that glides after the returned rig, which is the ball's `camTransform`. It goes only part of the
+// rig's way down the court, so that the player's figure stays in sight.
+Object& BuildCourtCamera(Object& court, Vec3 rigAtRest, const CameraView& view);
+
+// A figure, on a child of `stand`, that turns towards where `stand` is going while its "run" flag is set.
+art::Figure& BuildAthlete(Object& stand, const art::FigureOptions& options);
+
+struct BallBody {
+    float radius;
+    float mass;
+    float drag;
+    PhysicsMaterial material;
+    Color trail;
+};
+
+// Gives `ball` its model, body, collider and trail, and sounds and dust where it bounces. Returns its shadow.
+Object& BuildBallBody(Object& ball, const BallBody& body, const art::MeshBuilder& model);
+
+// The ground that the ball bounces on, with its top at kGroundY. The ball's own material holds.
+void BuildGroundCollider(Object& court);
+
+// The ring that marks a waiting ball at this court z: the controller's `pulsingPos`.
+Object& BuildBallMarker(Object& court, float z);
+
+// Makes the crowd and the two figures answer hits, points and the end. Add it after the HUD is built.
+void AddReactions(CourtBall& ball, art::Figure* player, art::Figure& opponent);
+
+}  // namespace trellis::rally

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+
+#include "art/theme.h"
+#include "frame/hud/hud_canvas.h"
+
+namespace trellis::Tennis {
+
+struct Level {
+    bool racket;  // The player holds a racket in place of steering an avatar.
+    bool versus;
+    ReqScores stars;
+    art::Theme theme;
+    Color court;
+    Color apron;
+    Color stands;
+};
+
+// There are no more: at the time scale of a sixth, a swing would fall between two camera frames.
+inline constexpr std::array<Level, 5> kLevels{{
+    {false, false, {{75, 140, 200}}, art::Theme::Park, art::kBlue, art::kGreen, art::kRed},
+    {true, false, {{150, 280, 400}}, art::Theme::Beach, art::kTealDark, art::kOrangeLight, art::kOrange},
+    {false, true, {{1, 2, 3}}, art::Theme::Autumn, art::kClay, art::kGreenDark, art::kTeal},
+    {true, true, {{1, 2, 3}}, art::Theme::Snow, art::kPurple, art::kBlueLight, art::kPink},
+    {false, false, {{240, 450, 640}}, art::Theme::Night, art::kBlueDark, art::kPurpleDark, art::kPink},
+}};
+
+}  // namespace trellis::Tennis

@@ -1,0 +1,146 @@
+#include "art/equipment.h"
+#include "art/model.h"
+#include "art/sounds.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/mesh_renderer.h"
+#include "frame/game_entry.h"
+#include "frame/game_scene.h"
+#include "games/ball/rally/court.h"
+#include "games/ball/rally/court_scene.h"
+#include "games/ball/tennis/game_controller_tennis.h"
+#include "games/ball/tennis/stadium.h"
+#include "tracking/body_follower.h"
+
+namespace trellis::Tennis {
+namespace {
+
+using namespace art;
+
+constexpr float kFigureHeight = 12.5F;
+constexpr float kServeZ = 6;
+const Vec3 kServicePos{-8, 1, 139};
+
+// Solved together with the shots' forces: every shot clears the net, lands in the far half, and is slow
+// enough at the baseline for a swing to meet it.
+constexpr rally::BallBody kBall{
+    .radius = 0.9F,
+    .mass = 0.3F,
+    .drag = 0.2F,
+    .material = {.friction = 0.6F, .bounciness = 0.95F, .bounceCombine = Combine::Maximum},
+    .trail = kYellow,
+};
+
+AudioSource& AddSound(Object& object, const AudioClip& clip, float pitch = 1) {
+    auto& source = object.Add<AudioSource>();
+    source.clip = clip;
+    source.pitch = pitch;
+    return source;
+}
+
+Figure& BuildPlayerFigure(Object& stand, int look, float yaw, Color racket) {
+    Figure& figure = rally::BuildAthlete(
+        stand, {.look = ReadyLook(look), .height = kFigureHeight, .yaw = yaw, .rest = moves::Ready()});
+    figure.While("hit", moves::Forehand());
+    MeshBuilder b;
+    AddRacket(b, {.scale = 0.8F}, racket);
+    AddModel(*figure.right.grip, "Racket", b);
+    return figure;
+}
+
+// In racket mode the avatar is there for the rules, but has no figure.
+Figure* BuildAvatar(Object& court, GameController_Tennis& game) {
+    Object& stand = court.AddChild("Player", {0, rally::kGroundY, GameController_Tennis::kAvatarZ});
+    game.player = stand.Add<Player>();
+    Figure* figure = game.type1 ? nullptr : &BuildPlayerFigure(stand, 0, 0, kYellow);
+    game.player->anim = figure ? *figure->animator : stand.Add<Animator>();
+    for (const float pitch : {0.9F, 1.F, 1.15F})
+        game.swingSfxs.emplace_back(AddSound(stand, sound::kSwing, pitch));
+    return figure;
+}
+
+Figure& BuildOpponent(Object& court, TennisBall& ball) {
+    Object& stand = court.AddChild("Opponent", {0, rally::kGroundY, Opponent::kBaselineZ});
+    Figure& figure = BuildPlayerFigure(stand, ChosenLevel() + 1, 180, kRed);
+    // Larger than life, to be seen from the other end.
+    stand.SetLocalScale(1.35F);
+    ball.opponent = stand.Add<Opponent>();
+    ball.opponent->aim = figure.animator;
+    ball.opponent->ball = ball;
+    return figure;
+}
+
+// A big racket in a gloved hand, carried sideways as far as an avatar would step.
+void BuildHeldRacket(Object& court, GameController_Tennis& game) {
+    constexpr float kRacketLength = 12;
+    constexpr float kButt = 1.4F;
+    Object& carrier = court.AddChild("RacketCarrier");
+    carrier.Add<BodyFollower>(BodyMapping{.point = BodyPointIndex::LeftShoulder,
+                                          .midwayTo = BodyPointIndex::RightShoulder,
+                                          .scale = {0.05F, 0},
+                                          .offset = {0, 4.5F, kServeZ - 3},
+                                          .smoothing = 0.1F});
+    MeshBuilder b;
+    b.Sides(16);
+    AddRacket(b, {.at = {kButt, 0, 0}, .turn = {0, 0, 90}, .scale = kRacketLength}, kRed);
+    b.Ellipsoid({-0.3F, 0, -0.2F}, {1.35F, 1.15F, 1.1F}, kSkinTones[1]);
+    b.Capsule({-0.4F, 0.6F, -0.8F}, {-1.5F, 0.3F, -0.7F}, 0.45F, kSkinTones[1]);
+    b.Cylinder({1.7F, 0, -0.2F}, 1.05F, 0.9F, kWhite, {0, 0, 90});
+    game.RocketR = AddModel(carrier, "Racket", b, {.material = {.gloss = 0.4F}}).SetActive(game.type1);
+    game.ball->rocketPos =
+        game.RocketR->AddChild("HittingPoint", {kButt - kRacketCentre.y * kRacketLength, 0, 0});
+}
+
+TennisBall& BuildBall(Object& court, GameController_Tennis& game, HudCanvas& hud) {
+    // Beside the avatar, so that the first thing to learn is the step.
+    const float serveX = ChosenLevel() == 0 ? 10 : 5;
+    Object& object = court.AddChild("Ball", {serveX, 0, kServeZ});
+    MeshBuilder b;
+    AddTennisBall(b, {.scale = kBall.radius});
+
+    auto& ball = object.Add<TennisBall>();
+    ball.controller = game;
+    ball.shadow = rally::BuildBallBody(object, kBall, b);
+    ball.hitSfx = AddSound(object, sound::kRacketHit);
+    ball.oppServicePos = kServicePos;
+    ball.camTransform =
+        rally::BuildCourtCamera(court, {0, 18, -10}, {.at = {0, 29, -58}, .pitch = 15, .fieldOfView = 40});
+    ball.tutorFrame1 = AddHint(hud, "tennis.step", {.icon = "icons/left-right-arrow"});
+    ball.tutorFrame2 = AddHint(hud, "tennis.swing", {.icon = "icons/tennis"});
+    return ball;
+}
+
+void BuildScene(Object& scene) {
+    const Level& level = kLevels.at(ChosenLevel());
+    auto& game = scene.AddChild("Controller").Add<GameController_Tennis>();
+    GameSetup setup{.versus = level.versus, .music = level.versus ? music::kStadium : music::kSport};
+    for (const Level& each : kLevels) {
+        setup.stars.push_back(each.stars);
+        game.courColors.push_back(each.court);
+    }
+    HudCanvas& hud = BuildGameFrame(game, setup);
+
+    Object& court = scene.AddChild("Court");
+    rally::BuildGroundCollider(court);
+    game.type1 = level.racket;
+    game.courtMat = BuildCourt(court, level);
+    // Only the chosen level's surroundings are worth building.
+    game.enviros.resize(kLevels.size());
+    game.enviros[ChosenLevel()].objects = {BuildSurroundings(court, level)};
+    game.pulsingPos = rally::BuildBallMarker(court, kServeZ - 1);
+    game.ball = BuildBall(court, game, hud);
+    Figure* avatar = BuildAvatar(court, game);
+    game.ball->playerPos = game.player->object;
+    BuildHeldRacket(court, game);
+    rally::AddReactions(*game.ball, avatar, BuildOpponent(court, *game.ball));
+    AddLoop(court, sound::kCrowdMurmur, {.volume = 0.35F});
+}
+
+}  // namespace
+
+GameEntry Entry() {
+    return {.levels = kLevels.size(),
+            .bodyParts = {BodyPart::RightArm, BodyPart::RightHand, BodyPart::LeftLeg, BodyPart::RightLeg},
+            .buildScene = BuildScene};
+}
+
+}  // namespace trellis::Tennis

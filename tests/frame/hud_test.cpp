@@ -1,0 +1,119 @@
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "frame/game_scene.h"
+#include "frame/hud/hud_canvas.h"
+#include "frame/progress.h"
+#include "support/game_play.h"
+
+namespace trellis {
+namespace {
+
+struct PlainGame : GameController {};
+
+playtest::SessionOptions WithPlainGame(bool versus = false) {
+    const auto build = [versus](Object& scene) {
+        BuildGameFrame(scene.AddChild("Game").Add<PlainGame>(),
+                       {.stars = {{{10, 20, 40}}}, .versus = versus, .sceneTakesOverModule = true});
+    };
+    return {.extraGames = {{.buildScene = build, .id = "plain"}}};
+}
+
+TEST(Hud, TheStarBarFollowsTheScoreAndALitStarStaysLit) {
+    GamePlay play("plain", 0, WithPlainGame());
+    HudCanvas& hud = play.Hud();
+    EXPECT_FLOAT_EQ(hud.stars[0]->rect.AnchoredPosition().x, -185);
+    hud.GetScore(20);
+    EXPECT_FLOAT_EQ(hud.scoreFill->fillAmount, 0.5F);
+    hud.GetScore(-25);
+    EXPECT_EQ(hud.Score(), 0);
+    EXPECT_EQ(hud.stars[1]->color, Color{});
+    EXPECT_NE(hud.stars[2]->color, Color{});
+}
+
+TEST(Hud, AFlyingPointScoresOnArrivalOrWhenThePlayEnds) {
+    GamePlay play("plain", 0, WithPlainGame());
+    play.Hud().GiveStar({}, 3, true, 1);
+    play.Pass(1.6F);
+    EXPECT_EQ(play.Hud().Score(), 0);
+    play.Pass(2.2F);
+    EXPECT_EQ(play.Hud().Score(), 3);
+
+    play.Hud().GiveStar({}, 7, true, 1);
+    play.Controller().EndGame();
+    play.Hud().GetScore(50);
+    play.Pass(5);
+    EXPECT_EQ(play.Hud().Score(), 10);
+    EXPECT_EQ(play.EndStars(), 1);
+}
+
+TEST(Hud, TheTimerCountsRealSecondsThroughAPauseAndEndsASecondAfterZero) {
+    GamePlay play("plain", 0, WithPlainGame());
+    play.Hud().StartTimer(30);
+    play.Hud().StartTimer(12);
+    play.Controller().PauseGame();
+    play.Pass(1.5F);
+    EXPECT_TRUE(play.Hud().HasTime(10));
+    EXPECT_FALSE(play.Hud().HasTime(11));
+    play.Pass(11.4F);
+    EXPECT_EQ(play.Hud()._timerText->text, "0");
+    EXPECT_FALSE(play.EndStars());
+    play.Pass(0.2F);
+    EXPECT_TRUE(play.EndStars());
+    EXPECT_EQ(play.GetWorld().Time().EffectiveScale(), 1);
+    EXPECT_EQ(Progress(play.Platform().settings, "plain").PlaySeconds(), 42);
+}
+
+TEST(Hud, VersusPointsAreGradedIntoAWinADrawOrALoss) {
+    for (const auto& [points, stars, result] :
+         {std::tuple{4, 3, "You win!"}, {3, 2, "Draw"}, {2, 1, "You lose"}}) {
+        GamePlay play("plain", 0, WithPlainGame(true));
+        play.Hud().OpponentGetPoint(3, false);
+        play.Hud().PlayerGetPoint(points, true);
+        play.Hud().GiveStar({}, 5, true, 1);
+        EXPECT_EQ(play.Hud().notifTxt->text, std::to_string(points) + "   -   3");
+        play.Controller().EndGame();
+        EXPECT_EQ(play.EndStars(), stars);
+        EXPECT_EQ(play.Hud()._endScoreText->text, result);
+        EXPECT_EQ(play.Hud()._endScoreTitleTxt->text, "Score : 1");
+    }
+}
+
+TEST(Hud, ReplayStartsAfreshAndAWorsePlayLeavesTheRecords) {
+    playtest::SessionOptions options = WithPlainGame();
+    options.allLevelsOpen = false;
+    GamePlay play("plain", 0, options);
+    for (const int score : {25, 12}) {
+        play.Hud().GetScore(score);
+        play.Controller().EndGame();
+        play.Controller().EndTime();
+        play.Pass(1.5F);
+        EXPECT_TRUE(play.Hud().endStars[0]->IsActive());
+        EXPECT_FALSE(play.Hud().endStars[1]->IsActive());
+        play.Tap("re");
+        play.Pass(0.1F);
+        play.WaitForStart();
+        EXPECT_EQ(play.Hud().Score(), 0);
+    }
+    const Progress progress(play.Platform().settings, "plain");
+    EXPECT_EQ(progress.HighScore(), 25);
+    EXPECT_EQ(progress.Stars(0), 2);
+    EXPECT_THAT(play.Platform().analytics.Recent(), testing::Contains("ShowEnd:plain:2").Times(1));
+}
+
+TEST(GameController, ResumingRestoresTheScaleThatTheGameLastAskedFor) {
+    GamePlay play("plain", 0, WithPlainGame());
+    Clock& time = play.GetWorld().Time();
+    time.SetScale(1.2F);
+    play.Controller().ResumeGame();
+    EXPECT_EQ(time.EffectiveScale(), 1.2F);
+
+    play.Controller().PauseGame();
+    play.Controller().PauseGame();
+    time.SetScale(time.Scale() + 0.1F);
+    EXPECT_EQ(time.EffectiveScale(), 0.01F);
+    play.Controller().ResumeGame();
+    EXPECT_FLOAT_EQ(time.EffectiveScale(), 1.3F);
+}
+
+}  // namespace
+}  // namespace trellis

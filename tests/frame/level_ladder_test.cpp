@@ -1,0 +1,130 @@
+#include "frame/level_ladder.h"
+
+#include "engine/ui/text.h"
+#include "frame/game_scene.h"
+#include "frame/progress.h"
+#include "support/game_play.h"
+
+namespace trellis {
+namespace {
+
+struct LadderGame : LevelLadder {
+    explicit LadderGame(const LadderRules& rules) : LevelLadder(rules) {}
+    void DifficultyStep() override { ++difficulty; }
+
+    int difficulty = 0;
+};
+
+class LadderPlay : public GamePlay {
+public:
+    explicit LadderPlay(const LadderRules& rules = {}) : GamePlay("ladder", 0, Options(rules)) {}
+
+    LadderGame& Game() { return Find<LadderGame>(); }
+
+    void Reach(int level, int score) {
+        while (Game()._currentLvl < level) Game().NextLvl(false, true);
+        Game()._score = score;
+    }
+
+private:
+    static playtest::SessionOptions Options(const LadderRules& rules) {
+        const auto build = [rules](Object& scene) {
+            BuildGameFrame(scene.AddChild("Game").Add<LadderGame>(rules),
+                           {.stars = {{{10, 20, 40}}}, .sceneTakesOverModule = true});
+        };
+        return {.extraGames = {{.buildScene = build, .id = "ladder"}}};
+    }
+};
+
+TEST(LevelLadder, MovesByTheScore) {
+    enum Event { kRightHit, kWrongHit, kTimeOut };
+    struct Case {
+        int level, score;
+        Event event;
+        int levelAfter, scoreAfter;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {1,  0,  kRightHit, 1,  5},
+        {1,  3,  kWrongHit, 1,  0},
+        {3,  95, kRightHit, 5,  0},
+        {9,  95, kRightHit, 11, 0},
+        {10, 95, kRightHit, 11, 0},
+        {11, 95, kRightHit, 12, 0},
+        {2,  60, kTimeOut,  2,  0},
+        {2,  61, kTimeOut,  3,  0},
+        {2,  85, kTimeOut,  3,  0},
+        {2,  86, kTimeOut,  4,  0},
+        {10, 86, kTimeOut,  11, 0},
+        {12, 60, kTimeOut,  12, 0},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << ", score " << c.score);
+        LadderPlay play;
+        play.Reach(c.level, c.score);
+        if (c.event == kRightHit) play.Game().RightHit();
+        if (c.event == kWrongHit) play.Game().WrongHit();
+        if (c.event == kTimeOut) play.Game().EndTime();
+        play.Pass(0.9F);
+        EXPECT_EQ(play.Game()._score, c.score);
+        if (c.event == kTimeOut) play.Tap("re");
+        play.Pass(2.2F);
+
+        EXPECT_EQ(play.Game()._currentLvl, c.levelAfter);
+        EXPECT_EQ(play.Game().difficulty, c.levelAfter);
+        EXPECT_EQ(play.Hud()._scoreText->text, std::to_string(c.scoreAfter));
+        EXPECT_TRUE(play.Game().IsPlaying());
+    }
+}
+
+TEST(LevelLadder, WaitsBehindEachTimeOutAndKeepsTheTotal) {
+    LadderPlay play;
+    const Progress progress(play.Platform().settings, "ladder");
+    EXPECT_EQ(progress.PlaySeconds(), 120);
+    play.Game().WrongHit();
+    play.Pass(120.5F);
+    for (int i = 0; i < 13; ++i) play.Game().RightHit();
+    play.Pass(1);
+    EXPECT_EQ(play.EndStars(), 3) << "hits that were still on their way count";
+
+    play.Game().RightHit();
+    play.Pass(200);
+    EXPECT_EQ(play.Hud().Score(), 65);
+    EXPECT_EQ(play.Game()._currentLvl, 1);
+
+    play.Tap("re");
+    play.Game().RightHit();
+    ASSERT_TRUE(play.PassUntil([&] { return play.EndStars().has_value(); }, 123));
+    EXPECT_EQ(play.Game()._currentLvl, 2);
+    EXPECT_EQ(progress.HighScore(), 70);
+    EXPECT_EQ(progress.PlaySeconds(), 240);
+}
+
+TEST(LevelLadder, PassingTheLastLevelEndsThePlayAndReplayStartsAfresh) {
+    for (const bool byTimeOut : {false, true}) {
+        LadderPlay play;
+        play.Reach(12, 95);
+        byTimeOut ? play.Game().EndTime() : play.Game().RightHit();
+        play.Pass(1.2F);
+        EXPECT_FALSE(play.Game()._gameStarted);
+        play.Tap("re");
+        play.Pass(0.1F);
+        play.WaitForStart();
+        EXPECT_EQ(play.Game()._currentLvl, 1);
+        EXPECT_EQ(play.Hud().Score(), 0);
+    }
+}
+
+TEST(LevelLadder, WithoutAnEndScreenTheVerdictAppliesAtOnceByTheGamesOwnTimer) {
+    LadderPlay play({.timer = LadderRules::Timer::Own, .skipIsLimited = false, .hasEndScreen = false});
+    play.Reach(11, 90);
+    play.GetWorld().Time().SetScale(2);
+    play.Pass(62);
+    EXPECT_EQ(play.Game()._currentLvl, 13);
+    EXPECT_FALSE(play.EndStars());
+    EXPECT_EQ(Progress(play.Platform().settings, "ladder").PlaySeconds(), 0);
+}
+
+}  // namespace
+}  // namespace trellis
