@@ -86,6 +86,19 @@ TEST(HudButtons, TheHandReachesReplayAndHomeOnEveryScreen) {
     }
 }
 
+TEST(HudButtons, TheHandThatChoseHomeChoosesNothingInTheMenuUntilItMoves) {
+    MenuSession app;
+    app.StartGame("quick");
+    app.Controller().EndTime();
+    app.Pass(1);
+    app.PointAt("home");
+    app.Pass(6);
+    ASSERT_TRUE(app.IsShown("casual"));
+    app.PointAt("casual");
+    app.Pass(2);
+    EXPECT_EQ(app.EventCount("SelectCat:Casual"), 1);
+}
+
 TEST(HudButtons, HomeLoadsOneMenuHoweverOftenItIsTapped) {
     MenuSession app;
     app.StartGame("quick");

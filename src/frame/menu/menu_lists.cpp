@@ -38,7 +38,7 @@ constexpr TileStyle kGameTile{.picture = 212, .caption = 42, .textSize = 31, .ra
 constexpr float kTileFrame = 12;
 
 // The host stands to the right of the home page.
-const Vec2 kHomeOffset{-180, -42};
+const Vec2 kHomeOffset{-180, -34};
 // Clear of the camera picture in the bottom left corner.
 constexpr float kListY = 44;
 constexpr float kLevelListY = 20;
@@ -69,7 +69,7 @@ MenuBtn& AddTile(ItemTransition& list, const std::string& id, const Sprite& pict
 }
 
 void AddLogo(Object& decor) {
-    Object& logo = AddRect(decor, "Logo", {.position = {0, 362}, .size = {516, 241}}).object;
+    Object& logo = AddRect(decor, "Logo", {.position = {0, 356}, .size = {516, 241}}).object;
     logo.Add<Image>(Sprite("menu/logo"));
     logo.Add<art::Bob>(Vec3(0, 5, 0), 3.0f);
     logo.Add<art::Sway>(Vec3(0, 0, 1.2f), 4.5f);

@@ -2,16 +2,40 @@
 
 #include "art/sounds.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/collider_2d.h"
 #include "frame/buttons/hand_marker.h"
 #include "frame/menu/game_controller_menu.h"
 #include "frame/menu/game_panel.h"
 #include "frame/menu/menu_pages.h"
 #include "frame/menu/menu_widgets.h"
 #include "frame/tracking_module.h"
+#include "platform/input.h"
 #include "tracking/motion_module_v2.h"
 
 namespace trellis {
 namespace {
+
+// The hand that chose "home", or tapped a button, is still there when the next page comes in under it. It
+// touches nothing until it has moved.
+class TouchOnceMoved : public Component {
+public:
+    void OnStart() override { Rest(); }
+    void OnUpdate() override {
+        if (Input().primary.released) Rest();
+        if (glm::distance(object.Position(), start_) > kDeliberateMove) collider_.SetEnabled(true);
+    }
+
+private:
+    static constexpr float kDeliberateMove = 100;
+
+    void Rest() {
+        collider_.SetEnabled(false);
+        start_ = object.Position();
+    }
+
+    Collider2D& collider_ = object.Require<Collider2D>();
+    Vec3 start_{0};
+};
 
 void BuildSound(GameController_Menu& controller) {
     controller.object.Add<AudioSource>();
@@ -34,7 +58,7 @@ void BuildInterface(Object& scene, GameController_Menu& controller) {
     menu::BuildPermissionPopup(canvas.object, controller);
     menu::BuildLoadingPage(canvas.object, controller);
     menu::BuildStandingAdvice(scene, controller);
-    controller.rHand = AddHandMarker(canvas.object);
+    controller.rHand = AddHandMarker(canvas.object).Add<TouchOnceMoved>().object;
 }
 
 }  // namespace
