@@ -1,6 +1,7 @@
 #include "tracking/body_follower.h"
 #include "tracking/hand_pointer.h"
 #include "tracking/module_test.h"
+#include "tracking/picture_layer.h"
 
 namespace trellis {
 namespace {
@@ -117,6 +118,28 @@ TEST_F(MotionModuleV2Test, ALandmarkThatIsNotFiniteLeavesItsPointWhereItWas) {
     EXPECT_EQ(motion.BodyPosition(Nose), before[Nose]);
     EXPECT_EQ(motion.BodyPosition(LeftWrist), before[LeftWrist]);
     EXPECT_THAT(motion._bodyPoints[16]->Position(), IsNear(Vec3(0.1F, 0.2F, 0), 1e-5F));
+}
+
+TEST_F(MotionModuleV2Test, TheAfterStartSettingsFollowStartGame) {
+    motion._showShadowAfterStart = motion._changeModulePosAfterStart = true;
+    motion._hideBodyPointsAfterStart = motion._useAllBodyPointsAfterStart = true;
+    motion._modulePosAfterStart = {1, 2, 3};
+    Object& knee = motion._bodyPoints[LeftKnee]->SetActive(false);
+    Recognise();
+    EXPECT_TRUE(motion._maskSettings->IsShadow());
+    EXPECT_EQ(motion._maskSettings->Alpha(), 0.5F);
+    EXPECT_EQ(motion._moduleRect->LocalPosition(), Vec3(1, 2, 3));
+    EXPECT_TRUE(knee.IsActive());
+    EXPECT_FALSE(motion._headPos->Require<BodyPointRenderer>().IsEnabled());
+}
+
+TEST_F(MotionModuleV2Test, TheHandImageFollowsTheRightHandUntilTheGameEnds) {
+    Recognise();
+    motion.ShowHideHand(true);
+    Pass(1.5F);
+    EXPECT_THAT(Vec2(motion.rHandImg->LocalPosition()), IsNear(pose[RightWrist], 0.1F));
+    motion.EndGame();
+    EXPECT_FALSE(motion.rHandImg->IsActive());
 }
 
 TEST_F(MotionModuleV2Test, APictureModeEndsWithItsOwner) {

@@ -24,8 +24,8 @@ constexpr float kCountDownSeconds = 1.3F;
 constexpr float kEndScreenSeconds = 4.5F;
 constexpr int kMomentsOfPlay = 6;
 
-constexpr int kBenchFrames = 180;
-constexpr int kFramesBetweenDrawn = 20;
+constexpr int kBenchFrames = 100;
+constexpr int kFramesBetweenDrawn = 36;
 
 GameSummary RequireGame(const std::string& id, int level) {
     for (const GameSummary& game : ListGames()) {

@@ -48,7 +48,7 @@ void ControlsLegend::Rebuild() {
     card_ =
         AddRect(object, "Card", {.size = size, .anchor = anchor::kBottomLeft, .pivot = anchor::kBottomLeft})
             .object;
-    card_->Add<Image>(Shape{.radius = 14}, art::kInk.WithAlpha(0.62F));
+    card_->Add<Image>(Shape{.radius = 14}, art::kInk.WithAlpha(0.8F));
 
     float y = -kPadding - kRowHeight / 2;
     for (const platform::ControlHint& hint : Platform().body->Controls()) {

@@ -81,7 +81,7 @@ TEST_P(EveryGameOnce, PausesWhenThePlayerWalksOffAndCanBeLeftThen) {
 }
 
 TEST_P(EveryGameOnce, CanBeLeftFromItsEndScreen) {
-    if (!GetParam().graded) return;
+    if (!GetParam().graded) GTEST_SKIP() << "The game has no end screen";
     ExpectNothingLeftBehind(GetParam().id, [](Session& session) {
         PlayAWhile(session);
         session.Controller().EndTime();
@@ -90,7 +90,7 @@ TEST_P(EveryGameOnce, CanBeLeftFromItsEndScreen) {
 }
 
 TEST_P(EveryGameOnce, StandsStillBehindItsEndScreen) {
-    if (!GetParam().graded) return;
+    if (!GetParam().graded) GTEST_SKIP() << "The game has no end screen";
     GamePlay play(GetParam().id);
     play.UseBot(MakeBotFor(GetParam().id));
     ASSERT_TRUE(play.PassUntil([&] { return play.EndStars().has_value(); }, 400));
