@@ -94,6 +94,21 @@ void AddPaddle(MeshBuilder& b, const Placement& where, Color rubber) {
     b.Extrude(kPaddleCentre, EllipseOutline({0.29f, 0.31f}, 18), 0.06f, 0, Shaded(rubber, 0.12f));
 }
 
+void AddFist(MeshBuilder& b, const Placement& where, Color skin) {
+    auto scope = b.Push(where);
+    b.Ellipsoid({0, 0, -0.15F}, {1.1F, 0.95F, 0.9F}, skin)
+        .Capsule({-0.1F, 0.5F, -0.7F}, {-1, 0.25F, -0.6F}, 0.38F, skin);
+    b.Cylinder({1.6F, 0, -0.15F}, 0.88F, 0.75F, kWhite, {0, 0, 90});
+}
+
+void AddOpenHand(MeshBuilder& b, const Placement& where, Color skin) {
+    auto scope = b.Push(where);
+    b.Ellipsoid({}, {1, 1.05F, 0.5F}, skin).Capsule({-0.6F, -0.3F, 0}, {-1.45F, 0.3F, 0}, 0.3F, skin);
+    for (const float x : {-0.66F, -0.22F, 0.22F, 0.66F})
+        b.Capsule({x, 0.4F, 0}, {1.35F * x, 1.8F - 0.5F * std::abs(x), 0}, 0.27F, skin);
+    b.Cylinder({0, -1.45F, 0}, 0.72F, 0.6F, kWhite);
+}
+
 void AddCoin(MeshBuilder& b, const Placement& where, Color color) {
     const auto scope = b.Push(where);
     b.Lathe({}, {{0.72f, -0.08f}, {0.82f, -0.17f}, {1, -0.1f}, {1, 0.1f}, {0.82f, 0.17f}, {0.72f, 0.08f}},

@@ -17,6 +17,11 @@ void AddPaddle(MeshBuilder& b, const Placement& where, Color rubber = kRed);
 inline constexpr Vec3 kRacketCentre{0, 0.72f, 0};
 inline constexpr Vec3 kPaddleCentre{0, 0.67f, 0};
 
+/// A right hand, about 1 in radius: closed round a handle that lies along x, with the wrist towards +x, or
+/// open with the fingers up.
+void AddFist(MeshBuilder& b, const Placement& where, Color skin = kSkinTones[1]);
+void AddOpenHand(MeshBuilder& b, const Placement& where, Color skin = kSkinTones[1]);
+
 /// Pick-ups are centred on the origin, 1 in radius, and face along z.
 void AddCoin(MeshBuilder& b, const Placement& where, Color color = kGold);
 void AddGem(MeshBuilder& b, const Placement& where, Color color = kTeal);

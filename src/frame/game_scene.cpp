@@ -44,9 +44,7 @@ private:
 };
 
 AudioSource& BuildMusic(Object& scene, const GameSetup& setup) {
-    auto& music = scene.AddChild("Music").Add<AudioSource>();
-    music.clip = setup.music;
-    music.volume = setup.musicVolume;
+    AudioSource& music = AddSound(scene.AddChild("Music"), setup.music, {.volume = setup.musicVolume});
     music.loop = true;
     music.object.Add<MusicDucker>();
     return music;

@@ -49,4 +49,19 @@ inline int ChosenLevel() {
     return MenuChoice::level;
 }
 
+// The `stars` of each row of a table of levels.
+template <class Levels>
+std::vector<ReqScores> StarsOf(const Levels& levels) {
+    std::vector<ReqScores> stars;
+    for (const auto& level : levels) stars.push_back(level.stars);
+    return stars;
+}
+
+// A controller's environments by level, for a scene that has built those of the chosen level alone.
+inline std::vector<GameEnvironment> OnlyChosenLevel(Object& surroundings) {
+    std::vector<GameEnvironment> environments(ChosenLevel() + 1);
+    environments.back().objects = {surroundings};
+    return environments;
+}
+
 }  // namespace trellis

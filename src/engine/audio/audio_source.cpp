@@ -56,11 +56,16 @@ bool AudioSource::CanPlay() const {
     return IsEnabled() && object.IsActiveInHierarchy();
 }
 
-AudioSource& AddLoop(Object& object, const AudioClip& clip, SoundOptions options) {
+AudioSource& AddSound(Object& object, const AudioClip& clip, SoundOptions options) {
     auto& source = object.Add<AudioSource>();
     source.clip = clip;
     source.volume = options.volume;
     source.pitch = options.pitch;
+    return source;
+}
+
+AudioSource& AddLoop(Object& object, const AudioClip& clip, SoundOptions options) {
+    AudioSource& source = AddSound(object, clip, options);
     source.loop = true;
     source.playOnStart = true;
     return source;

@@ -42,6 +42,8 @@ private:
     bool CanPlay() const;
 };
 
+// Adds a source that plays `clip` when it is told to.
+AudioSource& AddSound(Object& object, const AudioClip& clip, SoundOptions options = {});
 // Adds a source that loops `clip` while `object` is shown: music, an engine, the wind.
 AudioSource& AddLoop(Object& object, const AudioClip& clip, SoundOptions options = {});
 

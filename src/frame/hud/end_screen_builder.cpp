@@ -27,9 +27,7 @@ const std::array<StarPlace, 3> kStarPlaces{{
 }};
 
 void SoundWhenShown(Object& object, const AudioClip& clip) {
-    auto& source = object.Add<AudioSource>();
-    source.clip = clip;
-    source.playOnStart = true;
+    AddSound(object, clip).playOnStart = true;
 }
 
 void BuildStars(HudCanvas& hud, Object& parent) {

@@ -58,7 +58,7 @@ void BuildScoreboard(HudCanvas& hud, HudReadouts& readouts) {
         hud.object, "", {.name = "Versus", .at = {0, kTopRowY}, .size = {340, 88}, .anchor = anchor::kTop});
     Object& board = *points.object.Parent();
     points.rect.Stretch({60, 4});
-    art::Icon(board, "icons/grinning-face", {.at = {-165, 0}, .size = 104});
+    art::Icon(board, "icons/smiling-face-with-smiling-eyes", {.at = {-165, 0}, .size = 104});
     art::Icon(board, "icons/robot", {.at = {165, 0}, .size = 104});
     readouts.versus = points;
 }

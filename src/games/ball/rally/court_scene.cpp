@@ -36,64 +36,62 @@ private:
 // The run is played only while the figure really travels, and not for the shuffle between two lanes.
 class TravelFacing : public Component {
 public:
-    explicit TravelFacing(float restYaw) : restYaw_(restYaw) {}
+    TravelFacing(float restYaw, float travelSpeed) : restYaw_(restYaw), travelSpeed_(travelSpeed) {}
 
     void OnLateUpdate() override {
         if (Time().Delta() <= 0) return;
-        const float x = object.Parent()->LocalPosition().x;
+        const float x = object.Position().x;
         speed_ = Lerp(speed_, (x - std::exchange(lastX_, x)) / Time().Delta(), Approach(7, Time().Delta()));
-        const bool travels = animator_.GetBool("run") && std::abs(speed_) > kTravelSpeed;
+        const bool travels = animator_.GetBool("run") && std::abs(speed_) > travelSpeed_;
         animator_.SetBool("travel", travels);
         const float wanted = travels && !animator_.GetBool("hit") ? std::copysign(90.F, speed_) : restYaw_;
         object.SetLocalEuler({0, LerpAngle(object.LocalEuler().y, wanted, Approach(9, Time().Delta())), 0});
     }
 
 private:
-    static constexpr float kTravelSpeed = 7.5F;
-
     Animator& animator_ = object.Require<Animator>();
     const float restYaw_;
-    float lastX_ = object.Parent()->LocalPosition().x;
+    const float travelSpeed_;
+    float lastX_ = object.Position().x;
     float speed_ = 0;
 };
 
 class BounceEffects : public Component, public ContactListener {
 public:
-    explicit BounceEffects(float radius) : radius_(radius) {}
+    explicit BounceEffects(const BallBody& body) : body_(body) {}
 
     void OnCollisionEnter(const Collision& collision) override {
         const float strength = InverseLerp(2, 14, std::abs(collision.relativeVelocity.y));
         if (strength == 0) return;
-        PlaySound(*this, art::sound::kBounce, {.volume = strength});
-        art::PlayDust(object, collision.point, 3 * radius_);
+        if (*body_.bounceSound) PlaySound(*this, body_.bounceSound, {.volume = strength});
+        art::PlayDust(object, collision.point, 3 * body_.radius);
     }
 
 private:
-    const float radius_;
+    const BallBody body_;
 };
 
 // Keeps the ball easy to follow against the crowd: its model and trail grow as it flies away.
 class Magnifier : public Component {
 public:
-    Magnifier(Object& model, float radius) : model_(model), radius_(radius) {}
+    Magnifier(Object& model, const BallBody& body) : model_(model), body_(body) {}
 
     void OnLateUpdate() override {
-        const float growth = 1 + std::max(object.LocalPosition().z, 0.F) / kDoubleSizeZ;
-        model_->SetLocalScale(growth).SetPosition(object.Position() + kUp * (radius_ * (growth - 1)));
-        trail_.startWidth = 1.7F * radius_ * growth;
+        const float growth = 1 + std::max(object.LocalPosition().z, 0.F) / body_.doubleSizeZ;
+        model_->SetLocalScale(growth).SetPosition(object.Position() + kUp * (body_.radius * (growth - 1)));
+        trail_.startWidth = 1.7F * body_.radius * growth;
     }
 
 private:
-    static constexpr float kDoubleSizeZ = 100;
-
     TrailRenderer& trail_ = object.Require<TrailRenderer>();
     Handle<Object> model_;
-    const float radius_;
+    const BallBody body_;
 };
 
 class Reactions : public Component {
 public:
-    Reactions(art::Figure* player, art::Figure& opponent) : player_(player), opponent_(opponent) {}
+    Reactions(art::Figure* player, art::Figure& opponent, float hitSize)
+        : player_(player), opponent_(opponent), hitSize_(hitSize) {}
 
     void OnStart() override {
         ball_.struck.Connect(*this, [this](bool byPlayer) { OnStruck(byPlayer); });
@@ -114,7 +112,9 @@ public:
 private:
     static constexpr int kStreakToApplaud = 3;
 
-    void OnStruck(bool byPlayer) { art::PlayHit(object, object.Position(), byPlayer ? 4 : 6); }
+    void OnStruck(bool byPlayer) {
+        if (hitSize_ > 0) art::PlayHit(object, object.Position(), byPlayer ? hitSize_ : 1.5F * hitSize_);
+    }
 
     void OnPoint(bool toPlayer) {
         PlaySound(*this, toPlayer ? art::sound::kCheer : art::sound::kCrowdGroan);
@@ -127,9 +127,10 @@ private:
         opponent_->Play(art::moves::Clap());
     }
 
-    CourtBall& ball_ = object.Require<CourtBall>();
+    RallyBall& ball_ = object.Require<RallyBall>();
     Handle<art::Figure> player_;
     Handle<art::Figure> opponent_;
+    const float hitSize_;
     int streak_ = 0;
 };
 
@@ -144,10 +145,10 @@ Object& BuildCourtCamera(Object& court, Vec3 rigAtRest, const CameraView& view) 
     return rig;
 }
 
-art::Figure& BuildAthlete(Object& stand, const art::FigureOptions& options) {
+art::Figure& BuildAthlete(Object& stand, const art::FigureOptions& options, float travelSpeed) {
     art::Figure& figure = art::BuildFigure(stand, options);
     figure.While("travel", art::moves::Run());
-    figure.object.Add<TravelFacing>(options.yaw);
+    figure.object.Add<TravelFacing>(options.yaw, travelSpeed);
     return figure;
 }
 
@@ -157,16 +158,15 @@ Object& BuildBallBody(Object& ball, const BallBody& body, const art::MeshBuilder
     rigidbody.drag = body.drag;
     rigidbody.useGravity = false;
     ball.Add<SphereCollider>(body.radius).material = body.material;
-    ball.Add<BounceEffects>(body.radius);
+    ball.Add<BounceEffects>(body);
     art::AddTrail(ball, body.radius, body.trail, 0.9F).startColor = body.trail.WithAlpha(0.9F);
     ball.Add<Magnifier>(art::AddModel(ball, "Model", model,
                                       {.material = {.emission = 0.5F, .haze = false}, .castsShadow = false}),
-                        body.radius);
+                        body);
 
-    // The rules keep the shadow a little above the ground.
     art::MeshBuilder b;
-    b.Glow({0, -0.2F, 0}, Vec2(1.9F * body.radius), art::kInk.WithAlpha(0.75F), art::kInk.WithAlpha(0),
-           {90, 0, 0});
+    b.Glow({0, -body.shadowDrop, 0}, Vec2(1.9F * body.radius), art::kInk.WithAlpha(0.75F),
+           art::kInk.WithAlpha(0), {90, 0, 0});
     return art::AddModel(*ball.Parent(), "BallShadow", b,
                          {.material = {.unlit = true}, .castsShadow = false});
 }
@@ -188,8 +188,16 @@ Object& BuildBallMarker(Object& court, float z) {
     return marker.SetActive(false);
 }
 
-void AddReactions(CourtBall& ball, art::Figure* player, art::Figure& opponent) {
-    ball.object.Add<Reactions>(player, opponent);
+void AddNetting(art::MeshBuilder& b, Vec3 centre, Vec2 size, float mesh) {
+    const float cord = 0.15F * mesh;
+    for (float x = -size.x / 2; x <= size.x / 2; x += mesh)
+        b.Box(centre + kRight * x, {cord, size.y, cord}, art::kCloud);
+    for (float y = -size.y / 2; y <= size.y / 2; y += mesh)
+        b.Box(centre + kUp * y, {size.x, cord, cord}, art::kCloud);
+}
+
+void AddReactions(RallyBall& ball, art::Figure* player, art::Figure& opponent, float hitSize) {
+    ball.object.Add<Reactions>(player, opponent, hitSize);
 }
 
 }  // namespace trellis::rally

@@ -2,10 +2,11 @@
 
 #include "art/figure/figure.h"
 #include "art/mesh_builder.h"
+#include "art/sounds.h"
 #include "engine/physics/material.h"
 #include "games/ball/rally/court_ball.h"
 
-// The pieces that the scenes of the full-size courts share. `court` is the object whose space is court space.
+// The pieces that the scenes of the rally games share. `court` is the object whose space is court space.
 namespace trellis::rally {
 
 struct CameraView {
@@ -18,8 +19,9 @@ struct CameraView {
 // rig's way down the court, so that the player's figure stays in sight.
 Object& BuildCourtCamera(Object& court, Vec3 rigAtRest, const CameraView& view);
 
-// A figure, on a child of `stand`, that turns towards where `stand` is going while its "run" flag is set.
-art::Figure& BuildAthlete(Object& stand, const art::FigureOptions& options);
+// A figure, on a child of `stand`, that turns towards where `stand` is going while its "run" flag is set and
+// it goes faster than `travelSpeed`.
+art::Figure& BuildAthlete(Object& stand, const art::FigureOptions& options, float travelSpeed);
 
 struct BallBody {
     float radius;
@@ -27,6 +29,9 @@ struct BallBody {
     float drag;
     PhysicsMaterial material;
     Color trail;
+    float doubleSizeZ = 100;  // The model grows with the distance, to stay easy to follow.
+    float shadowDrop = 0.2F;  // From where the rules keep the shadow down to just above the ground.
+    const char* bounceSound = art::sound::kBounce;
 };
 
 // Gives `ball` its model, body, collider and trail, and sounds and dust where it bounces. Returns its shadow.
@@ -38,7 +43,10 @@ void BuildGroundCollider(Object& court);
 // The ring that marks a waiting ball at this court z: the controller's `pulsingPos`.
 Object& BuildBallMarker(Object& court, float z);
 
-// Makes the crowd and the two figures answer hits, points and the end. Add it after the HUD is built.
-void AddReactions(CourtBall& ball, art::Figure* player, art::Figure& opponent);
+// An upright grid of cords, `mesh` apart.
+void AddNetting(art::MeshBuilder& b, Vec3 centre, Vec2 size, float mesh);
+
+// Makes the crowd and the two figures answer hits, points and the end. A hit bursts at `hitSize`, if above 0.
+void AddReactions(RallyBall& ball, art::Figure* player, art::Figure& opponent, float hitSize);
 
 }  // namespace trellis::rally

@@ -53,9 +53,11 @@ Sequence RallyBall::PlayerHitSequence(float windUp) {
     LaunchPlayerShot();
     Fly(true);
     _opponentHitFailSuccess = Decision::Undecided;
-    _hitBack = After(Seconds(rules_.unreturnedSeconds), [this] {
-        if (!_canHit) Restart();
-    });
+    if (!IsVersus()) {
+        _hitBack = After(Seconds(rules_.unreturnedSeconds), [this] {
+            if (!_canHit) ResetPos(false);
+        });
+    }
     co_await Seconds(rules_.correctHitWait);
     controller->CorrectHit();
 }

@@ -30,6 +30,7 @@ public:
     enum class Decision { Undecided, Miss, Hit };
 
     void OnStart() override;
+    // A ball that dies on the court is put back, with no point.
     void OnUpdate() override;
 
     void DoOpponentService();

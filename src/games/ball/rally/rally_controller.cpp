@@ -14,10 +14,10 @@ constexpr float kPointScale = 0.5F;
 
 }  // namespace
 
-void RallyController::StartRallies(int seconds, float musicPitch) {
+void RallyController::StartRallies(int seconds, MusicPitch pitch) {
     _initTimeScale = 1 + kTimeScalePerLevel * static_cast<float>(lvl);
     Time().SetScale(_initTimeScale);
-    bgMusic->pitch = musicPitch;
+    bgMusic->pitch = pitch.first + pitch.perLevel * static_cast<float>(lvl);
     _currentHit = 0;
     HudCanvas::Instance->StartTimer(seconds);
 }

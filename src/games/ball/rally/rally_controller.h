@@ -4,6 +4,11 @@
 
 namespace trellis::rally {
 
+struct MusicPitch {
+    float first = 0.9F;
+    float perLevel = 0.015F;
+};
+
 // What the controllers of the rally games share: the streak of returns, which scores and speeds time up.
 class RallyController : public GameController {
 public:
@@ -19,7 +24,7 @@ public:
 
 protected:
     // Sets the level's time scale and the music's pitch, and starts the timer.
-    void StartRallies(int seconds, float musicPitch);
+    void StartRallies(int seconds, MusicPitch pitch = {});
     void SpeedUp();
     // Sends one point flying, from at most `spread` canvas units beside the middle of the screen.
     void GivePoint(int spread);

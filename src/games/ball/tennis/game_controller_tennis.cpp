@@ -10,8 +10,6 @@ namespace {
 
 constexpr int kPlaySeconds = 120;
 constexpr float kAvatarSpeed = 10;
-constexpr float kMusicPitch = 0.9F;
-constexpr float kMusicPitchPerLevel = 0.015F;
 
 }  // namespace
 
@@ -31,7 +29,7 @@ void GameController_Tennis::OnStart() {
 
 void GameController_Tennis::StartGame() {
     GameController::StartGame();
-    StartRallies(kPlaySeconds, kMusicPitch + kMusicPitchPerLevel * static_cast<float>(lvl));
+    StartRallies(kPlaySeconds);
     if (type1) RocketR->SetActive(true);
     Run(rally::DetectSwings({
         .point = [this] { return Vec2(rightHand->LocalPosition()); },

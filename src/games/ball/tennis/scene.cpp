@@ -30,16 +30,9 @@ constexpr rally::BallBody kBall{
     .trail = kYellow,
 };
 
-AudioSource& AddSound(Object& object, const AudioClip& clip, float pitch = 1) {
-    auto& source = object.Add<AudioSource>();
-    source.clip = clip;
-    source.pitch = pitch;
-    return source;
-}
-
 Figure& BuildPlayerFigure(Object& stand, int look, float yaw, Color racket) {
     Figure& figure = rally::BuildAthlete(
-        stand, {.look = ReadyLook(look), .height = kFigureHeight, .yaw = yaw, .rest = moves::Ready()});
+        stand, {.look = ReadyLook(look), .height = kFigureHeight, .yaw = yaw, .rest = moves::Ready()}, 7.5F);
     figure.While("hit", moves::Forehand());
     MeshBuilder b;
     AddRacket(b, {.scale = 0.8F}, racket);
@@ -54,7 +47,7 @@ Figure* BuildAvatar(Object& court, GameController_Tennis& game) {
     Figure* figure = game.type1 ? nullptr : &BuildPlayerFigure(stand, 0, 0, kYellow);
     game.player->anim = figure ? *figure->animator : stand.Add<Animator>();
     for (const float pitch : {0.9F, 1.F, 1.15F})
-        game.swingSfxs.emplace_back(AddSound(stand, sound::kSwing, pitch));
+        game.swingSfxs.emplace_back(AddSound(stand, sound::kSwing, {.pitch = pitch}));
     return figure;
 }
 
@@ -82,9 +75,7 @@ void BuildHeldRacket(Object& court, GameController_Tennis& game) {
     MeshBuilder b;
     b.Sides(16);
     AddRacket(b, {.at = {kButt, 0, 0}, .turn = {0, 0, 90}, .scale = kRacketLength}, kRed);
-    b.Ellipsoid({-0.3F, 0, -0.2F}, {1.35F, 1.15F, 1.1F}, kSkinTones[1]);
-    b.Capsule({-0.4F, 0.6F, -0.8F}, {-1.5F, 0.3F, -0.7F}, 0.45F, kSkinTones[1]);
-    b.Cylinder({1.7F, 0, -0.2F}, 1.05F, 0.9F, kWhite, {0, 0, 90});
+    AddFist(b, {.at = {-0.3F, 0, 0}, .scale = 1.2F});
     game.RocketR = AddModel(carrier, "Racket", b, {.material = {.gloss = 0.4F}}).SetActive(game.type1);
     game.ball->rocketPos =
         game.RocketR->AddChild("HittingPoint", {kButt - kRacketCentre.y * kRacketLength, 0, 0});
@@ -112,26 +103,22 @@ TennisBall& BuildBall(Object& court, GameController_Tennis& game, HudCanvas& hud
 void BuildScene(Object& scene) {
     const Level& level = kLevels.at(ChosenLevel());
     auto& game = scene.AddChild("Controller").Add<GameController_Tennis>();
-    GameSetup setup{.versus = level.versus, .music = level.versus ? music::kStadium : music::kSport};
-    for (const Level& each : kLevels) {
-        setup.stars.push_back(each.stars);
-        game.courColors.push_back(each.court);
-    }
-    HudCanvas& hud = BuildGameFrame(game, setup);
+    HudCanvas& hud = BuildGameFrame(game, {.stars = StarsOf(kLevels),
+                                           .versus = level.versus,
+                                           .music = level.versus ? music::kStadium : music::kSport});
+    for (const Level& each : kLevels) game.courColors.push_back(each.court);
 
     Object& court = scene.AddChild("Court");
     rally::BuildGroundCollider(court);
     game.type1 = level.racket;
     game.courtMat = BuildCourt(court, level);
-    // Only the chosen level's surroundings are worth building.
-    game.enviros.resize(kLevels.size());
-    game.enviros[ChosenLevel()].objects = {BuildSurroundings(court, level)};
+    game.enviros = OnlyChosenLevel(BuildSurroundings(court, level));
     game.pulsingPos = rally::BuildBallMarker(court, kServeZ - 1);
     game.ball = BuildBall(court, game, hud);
     Figure* avatar = BuildAvatar(court, game);
     game.ball->playerPos = game.player->object;
     BuildHeldRacket(court, game);
-    rally::AddReactions(*game.ball, avatar, BuildOpponent(court, *game.ball));
+    rally::AddReactions(*game.ball, avatar, BuildOpponent(court, *game.ball), 4);
     AddLoop(court, sound::kCrowdMurmur, {.volume = 0.35F});
 }
 

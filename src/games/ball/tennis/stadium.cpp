@@ -7,6 +7,7 @@
 #include "art/props.h"
 #include "engine/render/mesh_renderer.h"
 #include "games/ball/rally/court.h"
+#include "games/ball/rally/court_scene.h"
 #include "games/ball/tennis/opponent.h"
 
 namespace trellis::Tennis {
@@ -70,12 +71,8 @@ MeshPtr LinesMesh() {
 }
 
 void BuildNet(Object& surface) {
-    constexpr float kMesh = 1;
-    constexpr float kCord = 0.16F;
     MeshBuilder b;
-    for (float x = -kPostX; x <= kPostX; x += kMesh)
-        b.Box({x, kNetHeight / 2, 0}, {kCord, kNetHeight, kCord}, kCloud);
-    for (float y = 0.1F; y < kNetHeight; y += kMesh) b.Box({0, y, 0}, {2 * kPostX, kCord, kCord}, kCloud);
+    rally::AddNetting(b, {0, kNetHeight / 2, 0}, {2 * kPostX, kNetHeight}, 1);
     b.BevelBox({0, kNetHeight, 0}, {2 * kPostX, 0.8F, 0.4F}, 0.12F, kWhite);
     b.Box({0, kNetHeight / 2, 0}, {0.6F, kNetHeight, 0.3F}, kWhite);
     for (const float x : {-kPostX, kPostX}) {

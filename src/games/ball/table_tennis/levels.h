@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+
+#include "art/theme.h"
+#include "frame/hud/hud_canvas.h"
+
+namespace trellis::TableTennis {
+
+struct Level {
+    bool avatar;  // An avatar holds the racquet in place of the player's own hand.
+    bool versus;
+    ReqScores stars;
+    art::Theme theme;
+    Color table;
+    Color trim;
+};
+
+inline constexpr std::array<Level, 5> kLevels{{
+    {false, false, {{55, 100, 145}}, art::Theme::Hall, art::kBlue, art::kRed},
+    {false, true, {{1, 2, 3}}, art::Theme::Blossom, art::kGreenDark, art::kPink},
+    {true, false, {{85, 160, 230}}, art::Theme::Beach, art::kTealDark, art::kOrange},
+    {true, true, {{1, 2, 3}}, art::Theme::Autumn, art::kPurple, art::kTeal},
+    {false, false, {{60, 110, 160}}, art::Theme::Night, art::kBlueDark, art::kYellow},
+}};
+
+}  // namespace trellis::TableTennis

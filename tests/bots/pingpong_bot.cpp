@@ -1,0 +1,59 @@
+#include "games/ball/table_tennis/controllers.h"
+#include "playtest/bot.h"
+#include "tracking/body_follower.h"
+
+namespace trellis::TableTennis {
+namespace {
+
+constexpr float kBodyUnitsPerCourtUnit = 100;
+constexpr float kHandY = 160;
+constexpr float kHandBesideHips = 230;
+constexpr float kHandSpeed = 1500;
+constexpr float kSecondsToSee = 0.25F;
+constexpr float kStrokeSeconds = 0.45F;
+
+// Reads each return after a moment, and carries its hand to where the ball will pass.
+class TableTennisBot : public Bot {
+public:
+    void Play(const BotView& view, platform::BodyIntent& body) override {
+        const auto* byHand = GameController_TableTennis::_instance.Get();
+        const TableTennisController& game =
+            byHand ? *byHand
+                   : static_cast<const TableTennisController&>(*GameController_TableTennis2::_instance);
+        Watch(view, *game.ball);
+
+        Vec2 hand{meetX_ * kBodyUnitsPerCourtUnit, kHandY};
+        float speed = kHandSpeed;
+        if (byHand && !byHand->fixedhand) hand.x = game.racquet->Position().x * kBodyUnitsPerCourtUnit;
+        if (!byHand) hand.x = game.racquet->Require<BodyFollower>().BodyPositionFor({meetX_, 0}).x;
+        if (!byHand && !game.served) {
+            hand.y = Repeat(view.seconds, 2 * kStrokeSeconds) < kStrokeSeconds ? -20 : 560;
+            speed = platform::kMaxHandSpeed;
+        }
+        body.x = Clamp(hand.x - (game.served || byHand ? kHandBesideHips : 110), -520, 520);
+        body.rightArm = {.hand = hand, .speed = speed};
+    }
+
+private:
+    void Watch(const BotView& view, const TableTennisBall& ball) {
+        const Vec3 at = ball.CourtPosition();
+        const Vec3 velocity = ball.Velocity();
+        if (velocity.z > -1) {
+            meetX_ = ball.CanHit() && at.z < 5 ? at.x : 0;
+            struckAt_ = view.seconds;
+        } else if (view.seconds - struckAt_ > kSecondsToSee) {
+            meetX_ = at.x + velocity.x * (TableTennisBall::kStrikeZ - at.z) / velocity.z;
+        }
+    }
+
+    float meetX_ = 0;
+    float struckAt_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Bot> MakeBot() {
+    return std::make_unique<TableTennisBot>();
+}
+
+}  // namespace trellis::TableTennis
