@@ -7,6 +7,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/display.h"
 #include "platform/body/desk_body.h"
+#include "platform/camera/camera_feed.h"
 #include "platform/window.h"
 
 namespace trellis {
@@ -14,8 +15,14 @@ namespace {
 
 std::unique_ptr<platform::BodyFeed> OpenBodyFeed(const std::string& camera,
                                                  const platform::Services& services) {
-    if (!camera.empty() && camera != "none") throw std::runtime_error("Cannot open the camera " + camera);
-    return std::make_unique<platform::DeskBody>(services.input, services.screen);
+    std::vector<platform::CameraDevice> devices;
+    if (camera.empty()) {
+        devices = platform::ListCameras();
+    } else if (camera != "none") {
+        devices = {platform::CameraAt(camera)};
+    }
+    if (devices.empty()) return std::make_unique<platform::DeskBody>(services.input, services.screen);
+    return std::make_unique<platform::CameraFeed>(std::move(devices), platform::CameraClock::Wall);
 }
 
 void Run(const CommandLine& line) {

@@ -10,9 +10,14 @@ void FeedTracker::OnLateUpdate() {
     feed.SetPointing(MotionModuleV2::isInMenu);
     const std::optional<BodyPose> pose = feed.Poll(Time().RealDelta());
     if (!pose) return;
+    Draw(*pose);
+    onFeedPose.Raise(*pose);
+}
+
+void FeedTracker::Draw(const BodyPose& pose) {
     while (object.ChildCount() < kBodyPointCount) object.AddChild("Landmark");
     for (int i = 0; i < kBodyPointCount; ++i) {
-        const Vec3 position((*pose)[i], 0);
+        const Vec3 position(pose[i], 0);
         if (IsFinite(position)) object.Child(i).SetLocalPosition(position);
     }
 }

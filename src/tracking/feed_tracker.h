@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "platform/body/body_pose.h"
 
 namespace trellis {
 
@@ -9,6 +11,12 @@ namespace trellis {
 class FeedTracker : public Component {
 public:
     void OnLateUpdate() override;
+
+    // For a pose that was found in a camera's picture.
+    void Draw(const BodyPose& pose);
+
+    // For each pose that the feed itself reports. Its points may be non-finite.
+    Event<const BodyPose&> onFeedPose;
 };
 
 }  // namespace trellis

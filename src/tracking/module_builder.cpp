@@ -5,21 +5,13 @@
 #include "tracking/feed_tracker.h"
 #include "tracking/motion_module_v2.h"
 #include "tracking/picture_layer.h"
+#include "tracking/source/pose_tracking_solution.h"
 #include "tracking/view/module_screens.h"
 
 namespace trellis {
 namespace {
 
 using enum BodyPointIndex;
-
-constexpr float kWorldUnitsPerBodyUnit = 0.01F;
-
-BodyPose OutlinePose() {
-    platform::Skeleton skeleton;
-    skeleton.intent.SpreadArms();
-    skeleton.Step(1);
-    return skeleton.Pose();
-}
 
 void BuildBodyPoints(Object& space, MotionModuleV2& module) {
     const BodyPose markers = OutlinePose();
@@ -39,7 +31,35 @@ void BuildBodyPoints(Object& space, MotionModuleV2& module) {
     module._rightHand = module._bodyPoints[RightWrist];
 }
 
+void BuildTracker(Object& space, MotionModuleV2& module) {
+    Object& tracker = space.AddChild("Tracker");
+    module._trackingPointsParent = tracker;
+    auto& points = tracker.Add<FeedTracker>();
+
+    RectTransform& frame = AddRect(space, "Screen", {.size = kBodySpaceSize});
+    auto& fit = frame.object.Add<AutoFit>();
+    fit.parentRectTransform = frame;
+    fit.rectTransform = AddRect(frame.object, "Picture", {.size = {0, 0}});
+    // The whole height always shows: a wide picture loses its sides, and an upright one gets bars.
+    fit._fitMode = AutoFit::FitMode::FitHeight;
+
+    auto& solution = tracker.Add<PoseTrackingSolution>();
+    solution.source = tracker.Add<WebCamSource>();
+    solution.screen = fit;
+    solution.poseLandmarksAnnotationController = points;
+    solution.motion = module;
+    // Nothing shows the main tracker's mask.
+    solution.graph.enableSegmentation = false;
+}
+
 }  // namespace
+
+BodyPose OutlinePose() {
+    platform::Skeleton skeleton;
+    skeleton.intent.SpreadArms();
+    skeleton.Step(1);
+    return skeleton.Pose();
+}
 
 Object& BuildMotionModule(Object& parent, std::unique_ptr<ModuleHost> host) {
     Object& root = parent.AddChild("MotionModule").SetActive(false);
@@ -51,8 +71,7 @@ Object& BuildMotionModule(Object& parent, std::unique_ptr<ModuleHost> host) {
 
     Object& space = module._moduleRect->AddChild("BodySpace").SetLocalScale(kWorldUnitsPerBodyUnit);
     BuildBodyPoints(space, module);
-    module._trackingPointsParent = space.AddChild("Tracker");
-    module._trackingPointsParent->Add<FeedTracker>();
+    BuildTracker(space, module);
     BuildModuleScreens(module, space);
     return root;
 }

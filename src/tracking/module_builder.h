@@ -3,9 +3,15 @@
 #include <memory>
 
 #include "engine/scene/object.h"
+#include "platform/body/body_pose.h"
 #include "tracking/module_host.h"
 
 namespace trellis {
+
+inline constexpr float kWorldUnitsPerBodyUnit = 0.01F;
+
+// The pose of a player who fills the calibration outline.
+BodyPose OutlinePose();
 
 // Builds the tracking module's object under `parent`, switched off: the MotionModuleV2, its body points,
 // its tracker, and the screens that the player sees.

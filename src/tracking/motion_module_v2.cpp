@@ -2,6 +2,7 @@
 
 #include "platform/services.h"
 #include "tracking/picture_layer.h"
+#include "tracking/pose_game/motion_module.h"
 
 namespace trellis {
 namespace {
@@ -81,6 +82,12 @@ void MotionModuleV2::ShowHideHand(bool show) {
 void MotionModuleV2::ShowPicture(PictureMode mode, const Trackable& owner) {
     pictureMode_ = mode;
     pictureOwner_ = owner;
+}
+
+void MotionModuleV2::RestFor(MotionModule& other) {
+    restsFor_ = other;
+    isInMenu = false;
+    EndReCalibration();
 }
 
 Sequence MotionModuleV2::Track() {
@@ -173,11 +180,11 @@ Sequence MotionModuleV2::CheckPlayerPos() {
 
 // Resuming leaves the count as it is, so a player who steps straight out again is paused at once.
 void MotionModuleV2::CheckHead(Vec2 head) {
-    if (isInMenu || !host_->CanPause()) {
+    if (isInMenu || IsResting() || !host_->CanPause()) {
         EndReCalibration();
     } else if (_reCalibrating) {
-        if (IsInInnerBox(head)) SetReCalibrating(false);
-    } else if (!IsOutOfOuterBox(head)) {
+        if (!playerLost && IsInInnerBox(head)) SetReCalibrating(false);
+    } else if (!playerLost && !IsOutOfOuterBox(head)) {
         _outOfBoxCount = 0;
     } else if (++_outOfBoxCount >= kChecksBeforePause) {
         SetReCalibrating(true);

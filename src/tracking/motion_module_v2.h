@@ -11,6 +11,7 @@
 
 namespace trellis {
 
+class MotionModule;
 class PictureLayer;
 
 // Where players see themselves while a game runs.
@@ -48,6 +49,11 @@ public:
     void ShowPicture(PictureMode mode, const Trackable& owner);
     PictureMode CurrentPictureMode() const { return pictureOwner_ ? pictureMode_ : PictureMode::Corner; }
 
+    // While `other` lives, it follows the player: the tracker and the head check rest.
+    void RestFor(MotionModule& other);
+    const Handle<MotionModule>& RestsFor() const { return restsFor_; }
+    bool IsResting() const { return restsFor_.Get() != nullptr; }
+
     bool IsRecognised() const { return _playerPosConfirmed; }
     bool IsReCalibrating() const { return _reCalibrating; }
     const ModuleHost& Host() const { return *host_; }
@@ -70,6 +76,9 @@ public:
     bool isWalking = false;
     // At most once in 1.5 scaled seconds.
     Event<> onJumped;
+
+    // Set by the tracker while its camera shows nobody. It counts as a head out of the picture.
+    bool playerLost = false;
 
     // Scene data.
     Handle<Object> _trackingPointsParent;
@@ -124,6 +133,7 @@ private:
     JumpDetector jump_{kJumpRise};
     PictureMode pictureMode_ = PictureMode::Corner;
     Handle<const Trackable> pictureOwner_;
+    Handle<MotionModule> restsFor_;
 };
 
 }  // namespace trellis

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "playtest/play.h"
+#include "playtest/track.h"
 
 namespace trellis::playtest {
 namespace {
@@ -57,6 +58,14 @@ bool RunPlay(const PlayOptions& options) {
     return PrintErrors(report.errors);
 }
 
+void PrintTracked(const TrackedFrame& frame) {
+    Json points;
+    if (frame.points) {
+        for (const glm::vec2& point : *frame.points) points.push_back({Rounded(point.x), Rounded(point.y)});
+    }
+    Print({{"points", points}, {"ms", Rounded(frame.ms)}});
+}
+
 bool RunBench(const std::string& id, int level) {
     const BenchReport report = Bench(id, level);
     Print({{"id", id},
@@ -81,7 +90,7 @@ void AddPlayOptions(CLI::App& command, PlayOptions& options) {
     command.add_option("--level", options.level, "From 0");
     command.add_option("--seed", options.seed, "Of the game's draws and the body's jitter");
     command.add_option("--body", options.body, "Who plays; a file loops")
-        ->type_name("bot|idle|noise|FILE.csv");
+        ->type_name("bot|idle|noise|FILE.csv|VIDEO");
     command.add_option("--seconds", options.seconds, "Stop after so much play")->check(CLI::PositiveNumber);
     command.add_flag("--persian", options.persian, "Play in Persian");
     const auto setSize = [&](const std::pair<int, int>& size) {
@@ -103,6 +112,11 @@ int Main(int argc, char** argv) {
     parser.add_subcommand("list", "List the games")->callback([&] { clean = RunList(); });
     AddPlayOptions(
         *parser.add_subcommand("play", "Play a level")->callback([&] { clean = RunPlay(options); }), options);
+
+    std::string file;
+    CLI::App* track = parser.add_subcommand("track", "Find the landmarks in each frame of a photo or video");
+    track->add_option("file", file, "The photo or video")->required();
+    track->callback([&] { Track(file, PrintTracked); });
 
     CLI::App* bench = parser.add_subcommand("bench", "Measure a game, or all, while the bot plays");
     CLI::Option* id = bench->add_option("id", options.id, "The game");

@@ -6,6 +6,7 @@
 #include "frame/game_controller.h"
 #include "frame/hud/hud_canvas.h"
 #include "platform/body/clip_feed.h"
+#include "platform/camera/camera_feed.h"
 #include "playtest/album.h"
 #include "playtest/measures.h"
 #include "playtest/session.h"
@@ -47,6 +48,7 @@ std::unique_ptr<platform::BodyFeed> OpenFeed(const PlayOptions& options) {
     if (options.body == "bot" || options.body == "idle") return nullptr;
     if (options.body == "noise") return std::make_unique<platform::NoiseFeed>(options.seed);
     if (options.body.ends_with(".csv")) return std::make_unique<platform::ClipFeed>(options.body);
+    if (std::filesystem::is_regular_file(options.body)) return platform::SimulatedCamera(options.body);
     throw std::runtime_error(fmt::format("\"{}\" is no kind of body", options.body));
 }
 

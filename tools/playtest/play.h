@@ -20,7 +20,7 @@ struct PlayOptions {
     std::string id;
     int level = 0;
     std::uint32_t seed = 1;
-    // "bot", "idle", "noise", or a motion clip's file.
+    // "bot", "idle", "noise", a motion clip's file, or a video or photo to play as the camera.
     std::string body = "bot";
     // The longest that the play may take. A game with no end gets 120 by default.
     std::optional<float> seconds;

@@ -8,6 +8,7 @@
 #include "frame/menu_choice.h"
 #include "frame/progress.h"
 #include "platform/body/clip_feed.h"
+#include "platform/camera/camera_feed.h"
 #include "playtest/measures.h"
 #include "tracking/motion_module_v2.h"
 
@@ -188,6 +189,10 @@ float Session::UseClip(const std::filesystem::path& csvFile) {
     const float seconds = clip->Seconds();
     UseFeed(std::move(clip));
     return seconds;
+}
+
+void Session::UseVideo(const std::filesystem::path& file) {
+    UseFeed(platform::SimulatedCamera(file));
 }
 
 void Session::ThrowMissing(const char* type) {

@@ -74,6 +74,8 @@ public:
     void UseFeed(std::unique_ptr<platform::BodyFeed> feed);
     // Loops a recorded motion from now on, and returns the seconds of one pass.
     float UseClip(const std::filesystem::path& csvFile);
+    // Loops a video or a photo as the camera from now on, frame by frame on the simulated clock.
+    void UseVideo(const std::filesystem::path& file);
 
     // What the world's last step cost this thread, without the bot.
     double LastStepCpuMs() const { return lastStepCpuMs_; }

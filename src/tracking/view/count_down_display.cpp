@@ -48,6 +48,7 @@ public:
     Handle<Image> disc;
     Handle<Image> ring;
     Handle<Text> label;
+    std::string lastWord;
 
 private:
     void Show() {
@@ -67,6 +68,7 @@ private:
 
     void Begin(const Beat& beat) {
         label->text = language_ == CountDownLanguage::English ? beat.english : beat.persian;
+        if (&beat == std::end(kBeats) - 1 && !lastWord.empty()) label->text = lastWord;
         label->size = beat.textSize;
         label->style = {
             .outline = 0.05F, .outlineColor = Darker(beat.color, 0.4F), .shadowOffset = {0, -0.04F}};
@@ -88,9 +90,10 @@ Image& AddCircle(Object& parent, std::string name, float diameter, Shape shape) 
 
 }  // namespace
 
-Object& BuildCountDown(Object& canvas, CountDownLanguage language, float seconds) {
+Object& BuildCountDown(Object& canvas, CountDownLanguage language, float seconds, std::string lastWord) {
     Object& root = AddRect(canvas, "CountDown", {.position = {0, 40}}).object.SetActive(false);
     auto& display = root.Add<CountDownDisplay>(language, seconds);
+    display.lastWord = std::move(lastWord);
     display.group = root.Add<CanvasGroup>();
     display.ripple = AddCircle(root, "Ripple", kDiameter, {});
     display.disc = AddCircle(root, "Disc", kDiameter, {.border = 12, .gloss = 0.25F, .shadow = 30});

@@ -9,8 +9,6 @@
 namespace trellis {
 namespace {
 
-using enum BodyPointIndex;
-
 constexpr float kFadesPerSecond = 5;
 constexpr float kPauseCurtainAlpha = 0.72F;
 constexpr Color kShadowTint = Rgb(0x505878);
@@ -29,10 +27,11 @@ void ModuleScreens::OnLateUpdate() {
     Fade(*problemCard, problemKey.empty() ? 0 : 1);
 
     // Without a working camera nobody can be recognised, and the menu must not stay covered.
-    const bool stuck = !problemKey.empty() && !motion_->IsRecognised();
-    const float bigAlpha = stuck ? 0 : motion_->_maskSettings->Alpha();
+    const Calibration calibration = CurrentCalibration(*motion_);
+    const bool stuck = !problemKey.empty() && !calibration.recognised && !motion_->IsReCalibrating();
+    const float bigAlpha = stuck ? 0 : calibration.pictureAlpha;
     Fade(*bigScreen, bigAlpha);
-    if (bigAlpha > 0) UpdateBigScreen();
+    if (bigAlpha > 0) UpdateBigScreen(calibration);
 
     const PictureMode mode = motion_->CurrentPictureMode();
     Fade(*corner, bigAlpha == 0 && mode == PictureMode::Corner ? 1 : 0);
@@ -45,15 +44,15 @@ void ModuleScreens::Fade(CanvasGroup& group, float alpha) const {
     group.object.SetActive(group.alpha > 0);
 }
 
-void ModuleScreens::UpdateBigScreen() {
+void ModuleScreens::UpdateBigScreen(const Calibration& calibration) {
     // A paused game shows through, and its home button still takes taps.
     const bool paused = motion_->IsReCalibrating();
     curtain->color.a = paused ? kPauseCurtainAlpha : 1;
     bigScreen->takesTaps = !paused;
 
     bigPicture->color = motion_->_maskSettings->IsShadow() ? kShadowTint : art::kWhite;
-    advicePlate->color = motion_->IsRecognised() && !paused ? art::kGreenDark : art::kInk;
-    advice->text = motion_->Host().Text(AdviceKey());
+    advicePlate->color = calibration.recognised ? art::kGreenDark : art::kInk;
+    advice->text = motion_->Host().Text(calibration.adviceKey);
     pauseTitle->text = motion_->Host().Text("tracking.paused");
 
     const float legendWidth =
@@ -61,12 +60,6 @@ void ModuleScreens::UpdateBigScreen() {
     const float freeAtTheLeft = (CanvasSize(GetWorld()).x - bigFrame->Size().x) / 2;
     bigFrame->SetAnchoredPosition(
         {std::max(0.F, legendWidth - freeAtTheLeft), bigFrame->AnchoredPosition().y});
-}
-
-const char* ModuleScreens::AdviceKey() const {
-    if (motion_->IsReCalibrating()) return "tracking.comeBack";
-    if (motion_->IsRecognised()) return "tracking.ready";
-    return motion_->_bodyPointDetected[Nose] ? "tracking.hands" : "tracking.stand";
 }
 
 }  // namespace trellis

@@ -32,8 +32,7 @@ public:
 
 private:
     void Fade(CanvasGroup& group, float alpha) const;
-    void UpdateBigScreen();
-    const char* AdviceKey() const;
+    void UpdateBigScreen(const Calibration& calibration);
 
     Handle<MotionModuleV2> motion_;
 };

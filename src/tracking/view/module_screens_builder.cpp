@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kCornerOrder = 40;
 constexpr int kBigScreenOrder = 50;
-constexpr int kCountDownOrder = 70;
 
 constexpr float kMargin = 12;
 constexpr Vec2 kCornerPictureSize{228, 171};

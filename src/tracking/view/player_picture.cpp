@@ -25,13 +25,11 @@ constexpr BodyPointIndex kDottedPoints[] = {LeftShoulder, RightShoulder, LeftElb
 
 }  // namespace
 
-PlayerPicture::PlayerPicture(MotionModuleV2& motion) : motion_(motion) {
-    for (int i = 0; i < kBodyPointCount; ++i) markers_[i] = motion._bodyPoints[i]->LocalPosition();
-}
+PlayerPicture::PlayerPicture(MotionModuleV2& motion) : motion_(motion) {}
 
 void PlayerPicture::OnLateUpdate() {
     const float seconds = Time().RealDelta();
-    const float outline = motion_->_bodyOutline->IsActive() ? 1 : 0;
+    const float outline = CurrentCalibration(*motion_).showsOutline ? 1 : 0;
     outlineAlpha_ = MoveTowards(outlineAlpha_, outline, kOutlineFadesPerSecond * seconds);
 
     const Object& tracker = *motion_->_trackingPointsParent;
@@ -51,7 +49,7 @@ Sketch PlayerPicture::Draw() const {
         sketch.Add("tracking/outline", {0, 0}, kBodySpaceSize, art::kWhite.WithAlpha(outlineAlpha_));
     if (pose_ && camera) DrawDots(sketch);
     if (pose_ && !camera) SketchStandIn(sketch, *pose_);
-    if (outlineAlpha_ > 0 && !motion_->reCalibrationCam->IsActive()) DrawMarkers(sketch);
+    if (outlineAlpha_ > 0) DrawMarkers(sketch);
     return sketch;
 }
 
@@ -76,11 +74,9 @@ void PlayerPicture::DrawDots(Sketch& sketch) const {
 
 void PlayerPicture::DrawMarkers(Sketch& sketch) const {
     const float pulse = 1 + 0.07F * static_cast<float>(std::sin(Time().RealNow() * 2 * kPi));
-    for (const BodyPointIndex index : motion_->confirmingBodyPointIndexes) {
-        const bool detected = motion_->_bodyPointDetected[index];
-        const Vec2 point = detected && pose_ ? (*pose_)[index] : markers_[index];
+    for (const auto& [index, marker, detected, color] : CurrentCalibration(*motion_).markers) {
+        const Vec2 point = detected && pose_ ? (*pose_)[index] : marker;
         const Vec2 centre = index == Nose ? point + kHeadFromNose : point;
-        const Color color = motion_->_bodyPoints[index]->Require<BodyPointRenderer>().material;
         const float size = (index == Nose ? kHeadMarkerSize : kMarkerSize) * (detected ? 1 : pulse);
         sketch.Add("tracking/marker", centre, Vec2(size), color.WithAlpha(outlineAlpha_));
         if (!detected) continue;

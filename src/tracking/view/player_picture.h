@@ -3,6 +3,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "platform/body/body_feed.h"
+#include "tracking/view/calibration.h"
 #include "tracking/view/sketch.h"
 
 namespace trellis {
@@ -13,7 +14,6 @@ class MotionModuleV2;
 // room. It does its work only when it is drawn.
 class PlayerPicture : public Component {
 public:
-    // The module's body points must still stand on their markers.
     explicit PlayerPicture(MotionModuleV2& motion);
 
     void OnLateUpdate() override;
@@ -29,7 +29,6 @@ private:
     Handle<MotionModuleV2> motion_;
     // The tracker's points, gliding between its updates. Empty until somebody is seen.
     std::optional<BodyPose> pose_;
-    BodyPose markers_;
     float outlineAlpha_ = 1;
     mutable std::shared_ptr<Texture> camera_;
     mutable std::uint64_t cameraSerial_ = 0;

@@ -1,0 +1,68 @@
+#include "platform/model/interpreter.h"
+
+#include <fmt/core.h>
+
+#include "platform/files.h"
+#include "platform/model/subgraph_builder.h"
+
+namespace trellis::platform {
+namespace {
+
+Tensor Zeros(const TensorShape& shape) {
+    Tensor tensor{shape, std::vector<float>(ElementCount(shape))};
+    PadForOverread(tensor.values);
+    return tensor;
+}
+
+}  // namespace
+
+ModelError::ModelError(const std::filesystem::path& file, std::string_view reason)
+    : std::runtime_error(fmt::format("Cannot load the model {}: {}", file.string(), reason)) {}
+
+Interpreter::Interpreter(const std::filesystem::path& file) {
+    try {
+        const std::optional<std::string> bytes = ReadFile(file);
+        RequireOfModel(bytes.has_value(), "it cannot be read");
+        // The runtime packs a copy of the weights, so the model can go afterwards.
+        Model model = ParseModel(*bytes);
+        CreateRuntime(model);
+        BindBuffers(model);
+    } catch (const std::runtime_error& error) {
+        throw ModelError(file, error.what());
+    }
+}
+
+void Interpreter::Invoke() {
+    RequireSuccess(xnn_invoke_runtime(runtime_.get()));
+}
+
+void Interpreter::CreateRuntime(Model& model) {
+    RequireSuccess(xnn_initialize(nullptr));
+    xnn_subgraph_t subgraph = nullptr;
+    RequireSuccess(xnn_create_subgraph(model.tensors.size(), 0, &subgraph));
+    const std::unique_ptr<xnn_subgraph, decltype(&xnn_delete_subgraph)> owner(subgraph, xnn_delete_subgraph);
+    DefineModel(subgraph, model);
+
+    xnn_runtime_t runtime = nullptr;
+    RequireSuccess(xnn_create_runtime_v2(subgraph, nullptr, 0, &runtime));
+    runtime_.reset(runtime);
+}
+
+void Interpreter::BindBuffers(const Model& model) {
+    input_ = Zeros(model.tensors[model.input].shape);
+    std::vector<xnn_external_value> buffers{{static_cast<std::uint32_t>(model.input), input_.values.data()}};
+    for (std::size_t i = 0; i < model.outputs.size(); ++i) {
+        float* next = outputs_.emplace_back(Zeros(model.outputShapes[i])).values.data();
+        for (const std::size_t part : model.outputs[i]) {
+            buffers.push_back({static_cast<std::uint32_t>(part), next});
+            next += ElementCount(model.tensors[part].shape);
+        }
+    }
+    RequireSuccess(xnn_setup_runtime(runtime_.get(), buffers.size(), buffers.data()));
+}
+
+void Interpreter::DeleteRuntime::operator()(xnn_runtime* runtime) const {
+    xnn_delete_runtime(runtime);
+}
+
+}  // namespace trellis::platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <stdexcept>
+
+#include "platform/model/model.h"
+
+struct xnn_runtime;
+
+namespace trellis::platform {
+
+class ModelError : public std::runtime_error {
+public:
+    ModelError(const std::filesystem::path& file, std::string_view reason);
+};
+
+// Runs a TensorFlow Lite model of float tensors on the calling thread. Its buffers are allocated once.
+class Interpreter {
+public:
+    // Throws ModelError if the file is missing, damaged, or uses operators that the pose models do not.
+    explicit Interpreter(const std::filesystem::path& file);
+
+    std::span<float> Input() { return input_.values; }
+    const TensorShape& InputShape() const { return input_.shape; }
+    void Invoke();
+    // In the model's order.
+    const std::vector<Tensor>& Outputs() const { return outputs_; }
+
+private:
+    struct DeleteRuntime {
+        void operator()(xnn_runtime* runtime) const;
+    };
+
+    void CreateRuntime(Model& model);
+    void BindBuffers(const Model& model);
+
+    Tensor input_;
+    std::vector<Tensor> outputs_;
+    std::unique_ptr<xnn_runtime, DeleteRuntime> runtime_;
+};
+
+}  // namespace trellis::platform

@@ -1,0 +1,85 @@
+#include "tracking/source/graph_runner.h"
+
+#include <numeric>
+#include <utility>
+
+namespace trellis {
+
+GraphRunner::GraphRunner(BlazePose::Options options, bool smoothSegmentation, platform::CameraClock clock)
+    : options_(std::move(options)),
+      smoothSegmentation_(smoothSegmentation),
+      threaded_(clock == platform::CameraClock::Wall) {
+    if (threaded_) {
+        thread_ = std::jthread([this](const std::stop_token& stop) { Work(stop); });
+    } else {
+        Load();
+    }
+}
+
+void GraphRunner::Submit(platform::FramePtr frame) {
+    if (!threaded_) return Process(*frame);
+    const std::lock_guard lock(mutex_);
+    waiting_ = std::move(frame);
+    arrived_.notify_one();
+}
+
+std::optional<PoseTrackingResult> GraphRunner::Take() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(result_, std::nullopt);
+}
+
+std::optional<std::string> GraphRunner::Failure() const {
+    const std::lock_guard lock(mutex_);
+    return failure_;
+}
+
+void GraphRunner::Work(const std::stop_token& stop) {
+    Load();
+    while (!stop.stop_requested()) {
+        std::unique_lock lock(mutex_);
+        if (!arrived_.wait(lock, stop, [this] { return waiting_ != nullptr; })) return;
+        const platform::FramePtr frame = std::exchange(waiting_, nullptr);
+        lock.unlock();
+        Process(*frame);
+    }
+}
+
+void GraphRunner::Load() {
+    try {
+        pose_.emplace(options_);
+    } catch (const platform::ModelError& error) {
+        const std::lock_guard lock(mutex_);
+        failure_ = error.what();
+    }
+}
+
+void GraphRunner::Process(const platform::Frame& frame) {
+    if (!pose_) return;
+    PoseTrackingResult result = Track(frame);
+    const std::lock_guard lock(mutex_);
+    result_ = std::move(result);
+}
+
+PoseTrackingResult GraphRunner::Track(const platform::Frame& frame) {
+    const bool detects = pose_->NeedsDetectionUpdate();
+    const PoseLandmarkResult* found = pose_->Invoke(frame);
+    PoseTrackingResult result{.seconds = frame.seconds};
+    if (detects) result.poseDetection = pose_->LastDetectorResult();
+    if (!found || found->score < options_.trackingThreshold) return result;
+    result.poseLandmarks = found->viewportLandmarks;
+    result.poseWorldLandmarks = found->worldLandmarks;
+    result.roiFromLandmarks = pose_->CurrentDetection();
+    if (found->SegmentationTexture) result.segmentationMask = Smoothed(*found->SegmentationTexture);
+    return result;
+}
+
+PersonMask GraphRunner::Smoothed(PersonMask mask) {
+    if (smoothSegmentation_ && mask.size == lastMask_.size) {
+        for (std::size_t i = 0; i < mask.coverage.size(); ++i) {
+            mask.coverage[i] = std::midpoint(mask.coverage[i], lastMask_.coverage[i]);
+        }
+    }
+    return lastMask_ = mask;
+}
+
+}  // namespace trellis

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "tracking/feed_tracker.h"
+#include "tracking/source/auto_fit.h"
+#include "tracking/source/pose_tracking_graph.h"
+#include "tracking/source/web_cam_source.h"
+
+namespace trellis {
+
+class MotionModuleV2;
+
+// The main tracker. While the platform's body feed is a camera, it keeps that camera running, feeds the
+// graph, and moves the tracker's points to the landmarks. A camera that fails is reported and tried again.
+class PoseTrackingSolution : public Component {
+public:
+    // In the synchronous mode no landmarks reach the points.
+    enum class RunningMode { Async, Sync };
+
+    ~PoseTrackingSolution() override { Disconnect(); }
+
+    void OnStart() override { RunAsync(RunLoop()); }
+    void OnLateUpdate() override;
+    void OnDestroy() override;
+
+    // Moves the tracker's points to landmarks of the camera's picture, mirrored as it is shown.
+    void Draw(const Landmarks& landmarks);
+    // Changes to the next camera of the list.
+    void SwitchCamera();
+
+    PoseTrackingGraph graph;
+    RunningMode runningMode = RunningMode::Async;
+    Handle<WebCamSource> source;
+    Handle<AutoFit> screen;
+    Handle<FeedTracker> poseLandmarksAnnotationController;
+    Handle<MotionModuleV2> motion;
+
+private:
+    platform::CameraFeed* Feed() const;
+    Sequence RunLoop();
+    Sequence RunCamera();
+    bool OwnsCamera() const;
+    void SetupScreen();
+    void Connect();
+    void Disconnect();
+
+    // Set while the camera's frames go to the graph.
+    std::shared_ptr<platform::CameraTexture> connected_;
+    glm::ivec2 screenSetUpFor_{0};
+    bool switching_ = false;
+    double lastSeenAt_ = 0;
+};
+
+}  // namespace trellis
