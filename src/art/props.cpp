@@ -41,6 +41,13 @@ void AddFence(MeshBuilder& b, const Path& posts, Color color, float scale) {
     }
 }
 
+void AddNetting(MeshBuilder& b, Vec3 centre, Vec2 size, float mesh, float cord) {
+    for (float x = -size.x / 2; x <= size.x / 2; x += mesh)
+        b.Box(centre + kRight * x, {cord, size.y, cord}, kCloud);
+    for (float y = -size.y / 2; y <= size.y / 2; y += mesh)
+        b.Box(centre + kUp * y, {size.x, cord, cord}, kCloud);
+}
+
 void AddBunting(MeshBuilder& b, Vec3 from, Vec3 to, float pennantSize) {
     const float length = glm::distance(from, to);
     const int pennants = std::max(2, static_cast<int>(length / (pennantSize * 1.15f)));

@@ -10,6 +10,8 @@ namespace trellis::art {
 void AddFence(MeshBuilder& b, const Path& posts, Color color = kWhite, float scale = 1);
 /// A string of pennants in the play colours, hanging between two points.
 void AddBunting(MeshBuilder& b, Vec3 from, Vec3 to, float pennantSize = 0.5f);
+/// An upright grid in x and y of cords this thick, `mesh` apart.
+void AddNetting(MeshBuilder& b, Vec3 centre, Vec2 size, float mesh, float cord);
 /// A row of advertising boards along x, 1 high and about 3 long each.
 void AddBoards(MeshBuilder& b, const Placement& where, float length, unsigned firstColor = 0);
 

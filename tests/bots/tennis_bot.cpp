@@ -1,5 +1,5 @@
+#include "bots/support/racket_swing.h"
 #include "games/ball/tennis/game_controller_tennis.h"
-#include "playtest/bot.h"
 
 namespace trellis::Tennis {
 namespace {
@@ -8,9 +8,6 @@ constexpr float kBodyUnitsPerCourtUnit = 20;
 constexpr float kMeetZ = 15;
 constexpr float kReactionSeconds = 0.2F;
 constexpr float kTimingScatter = 0.24F;
-constexpr float kStrokeSeconds = 0.2F;
-const Vec2 kBackswing{150, -250};
-const Vec2 kFollowThrough{110, 280};
 
 // Steps to where the ball will cross the baseline and swings upwards as it arrives. Like a person it is a
 // little early or late each time, which costs it the rally once that has become fast.
@@ -28,16 +25,13 @@ public:
 
         if (velocity.z > 1) lead_ = kReactionSeconds + nerves_.Range(-kTimingScatter, kTimingScatter);
         const bool due = incoming && secondsToMeet / view.world.Time().Scale() < lead_;
-        const float sinceSwing = view.seconds - swungAt_;
-        if ((due || (waiting && !incoming)) && ball.CanHit() && sinceSwing > 2 * kStrokeSeconds)
-            swungAt_ = view.seconds;
-        body.rightArm.fromShoulder = view.seconds - swungAt_ < kStrokeSeconds ? kFollowThrough : kBackswing;
+        swing_.Play(view, ball.CanHit() && (due || (waiting && !incoming)), body);
     }
 
 private:
     Rng nerves_;
     float lead_ = kReactionSeconds;
-    float swungAt_ = 0;
+    bots::RacketSwing swing_;
 };
 
 }  // namespace

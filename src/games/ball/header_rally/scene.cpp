@@ -58,7 +58,7 @@ void BuildNet(Object& ground, const Level& level) {
     constexpr float kTop = 7;
     constexpr float kPostX = kHalfWidth + 1.5F;
     MeshBuilder b;
-    rally::AddNetting(b, {0, (kBottom + kTop) / 2, 0}, {2 * kPostX, kTop - kBottom}, 1);
+    AddNetting(b, {0, (kBottom + kTop) / 2, 0}, {2 * kPostX, kTop - kBottom}, 1, 0.15F);
     for (const float y : {kBottom, kTop}) b.BevelBox({0, y, 0}, {2 * kPostX, 0.6F, 0.3F}, 0.1F, level.trim);
     for (const float x : {-kPostX, kPostX}) {
         b.Cylinder({x, 0, 0}, 0.45F, kTop + 1, Shaded(kWood))

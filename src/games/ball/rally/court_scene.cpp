@@ -2,6 +2,7 @@
 
 #include "art/crowd.h"
 #include "art/effects.h"
+#include "art/equipment.h"
 #include "art/model.h"
 #include "art/motion.h"
 #include "art/sounds.h"
@@ -11,6 +12,7 @@
 #include "engine/render/trail_renderer.h"
 #include "frame/hud/hud_canvas.h"
 #include "games/ball/rally/court.h"
+#include "tracking/body_follower.h"
 
 namespace trellis::rally {
 namespace {
@@ -152,6 +154,22 @@ art::Figure& BuildAthlete(Object& stand, const art::FigureOptions& options, floa
     return figure;
 }
 
+Object& BuildHeldRacket(Object& court, const HeldRacket& racket) {
+    Object& carrier = court.AddChild("RacketCarrier");
+    carrier.Add<BodyFollower>(BodyMapping{.point = BodyPointIndex::LeftShoulder,
+                                          .midwayTo = BodyPointIndex::RightShoulder,
+                                          .scale = {racket.travel, 0},
+                                          .offset = racket.at,
+                                          .smoothing = 0.1F});
+    const float butt = 0.14F * racket.length;
+    art::MeshBuilder b;
+    art::AddRacket(b.Sides(16), {.at = {butt, 0, 0}, .turn = {0, 0, 90}, .scale = racket.length});
+    art::AddFist(b, {.scale = 0.1F * racket.length});
+    Object& model = art::AddModel(carrier, "Racket", b, {.material = {.gloss = 0.4F}});
+    model.AddChild("HittingPoint", {butt - art::kRacketCentre.y * racket.length, 0, 0});
+    return model;
+}
+
 Object& BuildBallBody(Object& ball, const BallBody& body, const art::MeshBuilder& model) {
     auto& rigidbody = ball.Add<Rigidbody>();
     rigidbody.mass = body.mass;
@@ -186,14 +204,6 @@ Object& BuildBallMarker(Object& court, float z) {
     art::AddModel(marker, "Ring", b, {.scale = kUnits, .material = {.unlit = true}, .castsShadow = false})
         .Add<art::Pulse>(0.14F);
     return marker.SetActive(false);
-}
-
-void AddNetting(art::MeshBuilder& b, Vec3 centre, Vec2 size, float mesh) {
-    const float cord = 0.15F * mesh;
-    for (float x = -size.x / 2; x <= size.x / 2; x += mesh)
-        b.Box(centre + kRight * x, {cord, size.y, cord}, art::kCloud);
-    for (float y = -size.y / 2; y <= size.y / 2; y += mesh)
-        b.Box(centre + kUp * y, {size.x, cord, cord}, art::kCloud);
 }
 
 void AddReactions(RallyBall& ball, art::Figure* player, art::Figure& opponent, float hitSize) {

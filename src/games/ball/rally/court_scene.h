@@ -23,6 +23,16 @@ Object& BuildCourtCamera(Object& court, Vec3 rigAtRest, const CameraView& view);
 // it goes faster than `travelSpeed`.
 art::Figure& BuildAthlete(Object& stand, const art::FigureOptions& options, float travelSpeed);
 
+struct HeldRacket {
+    Vec3 at;  // Of the hand, for a player in the middle of the picture.
+    float length;
+    float travel;  // Court units for each body-point unit that the shoulders go sideways.
+};
+
+// A big racket in a hand, carried sideways with the player, to be turned by RacketAngle. Its first child is
+// its hitting point.
+Object& BuildHeldRacket(Object& court, const HeldRacket& racket);
+
 struct BallBody {
     float radius;
     float mass;
@@ -42,9 +52,6 @@ void BuildGroundCollider(Object& court);
 
 // The ring that marks a waiting ball at this court z: the controller's `pulsingPos`.
 Object& BuildBallMarker(Object& court, float z);
-
-// An upright grid of cords, `mesh` apart.
-void AddNetting(art::MeshBuilder& b, Vec3 centre, Vec2 size, float mesh);
 
 // Makes the crowd and the two figures answer hits, points and the end. A hit bursts at `hitSize`, if above 0.
 void AddReactions(RallyBall& ball, art::Figure* player, art::Figure& opponent, float hitSize);

@@ -6,13 +6,6 @@
 #include "frame/menu_choice.h"
 
 namespace trellis::rally {
-namespace {
-
-// A ball in play that is slower than this along the court for so long will reach no one.
-constexpr float kCrawlSpeed = 1;
-constexpr float kCrawlSeconds = 1.5F;
-
-}  // namespace
 
 void RallyBall::OnStart() {
     _rg = object.Require<Rigidbody>();
@@ -27,13 +20,7 @@ void RallyBall::OnUpdate() {
     if (!_isMoving) return;
     MoveShadow();
     ApplyZoneRules();
-    if (_isMoving && HasDied()) Restart();
-}
-
-bool RallyBall::HasDied() {
-    const bool crawls = _rg->useGravity && std::abs(_rg->velocity.z) < kCrawlSpeed;
-    crawlSeconds_ = crawls ? crawlSeconds_ + Time().Delta() : 0;
-    return crawlSeconds_ > kCrawlSeconds;
+    if (_isMoving && deadBall_.HasDied(*_rg)) Restart();
 }
 
 Vec3 RallyBall::Velocity() const {
@@ -130,7 +117,7 @@ void RallyBall::EndGame() {
 
 void RallyBall::Rest(Vec3 position) {
     _isMoving = false;
-    crawlSeconds_ = 0;
+    deadBall_ = {};
     Freeze();
     _trail->SetEnabled(false);
     object.SetLocalPosition(position);

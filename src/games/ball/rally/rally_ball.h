@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/event.h"
+#include "games/ball/rally/dead_ball_watch.h"
 #include "games/ball/rally/rally_controller.h"
 
 namespace trellis {
@@ -90,14 +91,13 @@ private:
     void Fly(bool byPlayer);
     void Rest(Vec3 position);
     void Restart();
-    bool HasDied();
 
     const RallyRules rules_;
     Handle<TrailRenderer> _trail;
     Vec3 _startPos;
     SequenceHandle _hitBack;
     float _opponentFailChance = 0;
-    float crawlSeconds_ = 0;
+    DeadBallWatch deadBall_;
 };
 
 }  // namespace trellis::rally

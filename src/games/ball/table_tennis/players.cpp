@@ -1,6 +1,7 @@
 #include "games/ball/table_tennis/players.h"
 
 #include "art/equipment.h"
+#include "art/figure/dressing.h"
 #include "art/model.h"
 #include "art/motion.h"
 #include "games/ball/table_tennis/ai_char.h"
@@ -16,58 +17,18 @@ constexpr float kAvatarPaddle = 4.2F;
 // With the rules' angles, this brings a hanging forearm level and to the front.
 const Vec3 kForearmRaise{-130, 0, 0};
 
-// The rules turn the joints of a rig of their own. This passes one of them on to a joint of the figure.
-class JointLink : public Component {
-public:
-    JointLink(Object& joint, Vec3 offset) : joint_(joint), offset_(Euler(offset)) {}
-    void OnLateUpdate() override { joint_->SetLocalRotation(offset_ * object.LocalRotation()); }
-
-private:
-    Handle<Object> joint_;
-    const Quat offset_;
-};
-
-Object& LinkJoint(Figure& figure, Object& joint, Vec3 offset, Vec3 atRest = {}) {
-    figure.animator->SetDriven(joint, false);
-    Object& link = figure.object.AddChild(joint.name + "Link").SetLocalEuler(atRest);
-    link.Add<JointLink>(joint, offset);
-    return link;
+Object& Link(Figure& figure, Object& joint, Vec3 offset, Vec3 atRest = {}) {
+    return LinkJoint(figure, joint, {.before = Euler(offset)}).SetLocalEuler(atRest);
 }
 
-// One variant of the opponent: showing its object changes the figure's clothes, or its hair.
-class Outfit : public Component {
-public:
-    enum class Part { Body, Hair };
-
-    Outfit(std::shared_ptr<Look> worn, Part part, const Look& look)
-        : worn_(std::move(worn)), part_(part), look_(look) {}
-
-    void OnEnable() override {
-        const Look hair = part_ == Part::Hair ? look_ : *worn_;
-        if (part_ == Part::Body) *worn_ = look_;
-        worn_->hair = hair.hair;
-        worn_->hairColor = hair.hairColor;
-        worn_->hat = Hat::None;
-        object.GetInParents<Figure>()->SetLook(*worn_);
-    }
-
-private:
-    std::shared_ptr<Look> worn_;
-    const Part part_;
-    const Look look_;
-};
-
 void BuildWardrobe(Figure& figure, AiChar& opponent) {
-    const auto worn = std::make_shared<Look>();
-    const auto add = [&](Outfit::Part part, int look) -> Object& {
-        Object& variant = figure.object.AddChild("Variant").SetActive(false);
-        variant.Add<Outfit>(worn, part, ReadyLook(look));
-        return variant;
-    };
-    for (int look = 1; look < kReadyLookCount; ++look) {
-        const bool woman = look % 2 == 1;
-        (woman ? opponent.womanBodies : opponent.manBodies).emplace_back(add(Outfit::Part::Body, look));
-        (woman ? opponent.womanHairs : opponent.manHairs).emplace_back(add(Outfit::Part::Hair, look));
+    for (int index = 1; index < kReadyLookCount; ++index) {
+        const bool woman = index % 2 == 1;
+        const Look look = ReadyLook(index);
+        (woman ? opponent.womanBodies : opponent.manBodies)
+            .emplace_back(AddVariant(figure, Variant::Body, look));
+        (woman ? opponent.womanHairs : opponent.manHairs)
+            .emplace_back(AddVariant(figure, Variant::Hair, look));
     }
 }
 
@@ -142,10 +103,10 @@ Figure& BuildAvatar(Object& court, GameController_TableTennis2& game) {
     Figure& figure = BuildFigure(stand, {.height = 13.5F, .rest = moves::Ready()});
     figure.While("left", moves::StepLeft()).While("right", moves::StepRight());
     stand.Add<BesideRacquet>(*game.racquet, figure);
-    game.rArm = LinkJoint(figure, *figure.right.upperArm, {-10, 0, 62});
-    game.lArm = LinkJoint(figure, *figure.left.upperArm, {-10, 0, -25});
+    game.rArm = Link(figure, *figure.right.upperArm, {-10, 0, 62});
+    game.lArm = Link(figure, *figure.left.upperArm, {-10, 0, -25});
     game.rForeArm =
-        LinkJoint(figure, *figure.right.forearm, {-75, 0, 0}, GameController_TableTennis2::kForearmAtRest);
+        Link(figure, *figure.right.forearm, {-75, 0, 0}, GameController_TableTennis2::kForearmAtRest);
     return figure;
 }
 
@@ -162,9 +123,9 @@ Figure& BuildOpponent(Object& court, TableTennisBall& ball) {
     opponent.mainBody = opponent.object.AddChild("Slide").SetLocalScale({-kScale / 2, 1, 1}).AddChild("Body");
     Object& upright = opponent.mainBody->AddChild("Upright").SetLocalScale({-2 / kScale, 1, 1});
     Figure& figure = BuildFigure(upright, {.height = kFigureHeight, .yaw = 180, .rest = moves::Ready()});
-    opponent.shoulder = LinkJoint(figure, *figure.chest, {8, 0, 0}, opponent.readyR.shoulder);
-    opponent.arm = LinkJoint(figure, *figure.right.upperArm, {}, opponent.readyR.arm);
-    opponent.forearm = LinkJoint(figure, *figure.right.forearm, kForearmRaise, opponent.readyR.forearm);
+    opponent.shoulder = Link(figure, *figure.chest, {8, 0, 0}, opponent.readyR.shoulder);
+    opponent.arm = Link(figure, *figure.right.upperArm, {}, opponent.readyR.arm);
+    opponent.forearm = Link(figure, *figure.right.forearm, kForearmRaise, opponent.readyR.forearm);
     figure.animator->SetDriven(*figure.head, false);
     opponent.head = figure.head;
 

@@ -72,7 +72,7 @@ MeshPtr FrameMesh(Color trim) {
     const Vec2 half{kTopSize.x / 2 - 0.35F, kTopSize.z / 2 - 0.35F};
     MeshBuilder b;
     b.Quad({0, kLineY, kNetZ}, {0.14F, 2 * half.y}, kWhite);
-    rally::AddNetting(b, {0, kTopY + kNetHeight / 2, kNetZ}, {kTopSize.x + 1, kNetHeight}, 0.45F);
+    AddNetting(b, {0, kTopY + kNetHeight / 2, kNetZ}, {kTopSize.x + 1, kNetHeight}, 0.45F, 0.07F);
     b.BevelBox({0, kTopY + kNetHeight, kNetZ}, {kTopSize.x + 1, 0.22F, 0.14F}, 0.04F, kWhite);
     b.BevelBox(kTopCentre - Vec3(0, 0.8F, 0), kTopSize + Vec3(-0.8F, 0.3F, -0.8F), 0.2F, Shaded(kWood));
     for (const float sign : {-1.F, 1.F}) {

@@ -9,7 +9,6 @@
 #include "games/ball/rally/court_scene.h"
 #include "games/ball/tennis/game_controller_tennis.h"
 #include "games/ball/tennis/stadium.h"
-#include "tracking/body_follower.h"
 
 namespace trellis::Tennis {
 namespace {
@@ -62,25 +61,6 @@ Figure& BuildOpponent(Object& court, TennisBall& ball) {
     return figure;
 }
 
-// A big racket in a gloved hand, carried sideways as far as an avatar would step.
-void BuildHeldRacket(Object& court, GameController_Tennis& game) {
-    constexpr float kRacketLength = 12;
-    constexpr float kButt = 1.4F;
-    Object& carrier = court.AddChild("RacketCarrier");
-    carrier.Add<BodyFollower>(BodyMapping{.point = BodyPointIndex::LeftShoulder,
-                                          .midwayTo = BodyPointIndex::RightShoulder,
-                                          .scale = {0.05F, 0},
-                                          .offset = {0, 4.5F, kServeZ - 3},
-                                          .smoothing = 0.1F});
-    MeshBuilder b;
-    b.Sides(16);
-    AddRacket(b, {.at = {kButt, 0, 0}, .turn = {0, 0, 90}, .scale = kRacketLength}, kRed);
-    AddFist(b, {.at = {-0.3F, 0, 0}, .scale = 1.2F});
-    game.RocketR = AddModel(carrier, "Racket", b, {.material = {.gloss = 0.4F}}).SetActive(game.type1);
-    game.ball->rocketPos =
-        game.RocketR->AddChild("HittingPoint", {kButt - kRacketCentre.y * kRacketLength, 0, 0});
-}
-
 TennisBall& BuildBall(Object& court, GameController_Tennis& game, HudCanvas& hud) {
     // Beside the avatar, so that the first thing to learn is the step.
     const float serveX = ChosenLevel() == 0 ? 10 : 5;
@@ -117,7 +97,11 @@ void BuildScene(Object& scene) {
     game.ball = BuildBall(court, game, hud);
     Figure* avatar = BuildAvatar(court, game);
     game.ball->playerPos = game.player->object;
-    BuildHeldRacket(court, game);
+    // It goes as far sideways as an avatar would step.
+    game.RocketR =
+        rally::BuildHeldRacket(court, {.at = {0, 4.5F, kServeZ - 3}, .length = 12, .travel = 0.05F})
+            .SetActive(level.racket);
+    game.ball->rocketPos = game.RocketR->Child(0);
     rally::AddReactions(*game.ball, avatar, BuildOpponent(court, *game.ball), 4);
     AddLoop(court, sound::kCrowdMurmur, {.volume = 0.35F});
 }

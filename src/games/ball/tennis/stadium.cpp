@@ -7,7 +7,6 @@
 #include "art/props.h"
 #include "engine/render/mesh_renderer.h"
 #include "games/ball/rally/court.h"
-#include "games/ball/rally/court_scene.h"
 #include "games/ball/tennis/opponent.h"
 
 namespace trellis::Tennis {
@@ -72,7 +71,7 @@ MeshPtr LinesMesh() {
 
 void BuildNet(Object& surface) {
     MeshBuilder b;
-    rally::AddNetting(b, {0, kNetHeight / 2, 0}, {2 * kPostX, kNetHeight}, 1);
+    AddNetting(b, {0, kNetHeight / 2, 0}, {2 * kPostX, kNetHeight}, 1, 0.15F);
     b.BevelBox({0, kNetHeight, 0}, {2 * kPostX, 0.8F, 0.4F}, 0.12F, kWhite);
     b.Box({0, kNetHeight / 2, 0}, {0.6F, kNetHeight, 0.3F}, kWhite);
     for (const float x : {-kPostX, kPostX}) {

@@ -1,0 +1,164 @@
+#include "art/crowd.h"
+#include "art/effects.h"
+#include "art/equipment.h"
+#include "art/model.h"
+#include "art/widgets/effects.h"
+#include "art/widgets/widgets.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/ui/layout_group.h"
+#include "frame/game_entry.h"
+#include "frame/game_scene.h"
+#include "frame/localization/localize_text.h"
+#include "games/ball/rally/court.h"
+#include "games/ball/rally/court_scene.h"
+#include "games/ball/squash/court.h"
+#include "games/ball/squash/game_controller_squash.h"
+#include "games/ball/squash/opponent_squash.h"
+#include "games/ball/squash/squash_ball.h"
+#include "tracking/body_follower.h"
+
+namespace trellis::Squash {
+namespace {
+
+using namespace art;
+
+// With the strokes' force, every one reaches the wall on the fly or off one bounce.
+constexpr rally::BallBody kBall{
+    .radius = kBallRadius,
+    .mass = 0.36F,
+    .drag = 0,
+    .material = {.friction = 0, .bounciness = 1},
+    .trail = kBlue,
+    .doubleSizeZ = 55,
+    .shadowDrop = 0,
+};
+
+// The ball's shadow, the marks that it leaves on the wall, and the hint while it waits.
+class BallLooks : public Component, public ContactListener {
+public:
+    BallLooks(Object& shadow, Object& hint) : shadow_(shadow), hint_(hint) {}
+
+    void OnCreate() override {
+        ball_.struck.Connect(*this, [this] { PlayHit(object, object.Position(), 3); });
+    }
+    void OnEnable() override { shadow_->SetActive(true); }
+    void OnDisable() override { shadow_->SetActive(false); }
+
+    void OnLateUpdate() override {
+        shadow_->SetLocalPosition(
+            {object.LocalPosition().x, rally::kGroundY + 0.15F, object.LocalPosition().z});
+        hint_->SetActive(!ball_.IsMoving());
+        if (std::exchange(wasMoving_, ball_.IsMoving()) && !wasMoving_) PlaySound(*this, sound::kCrowdGroan);
+    }
+
+    void OnCollisionEnter(const Collision& collision) override {
+        if (collision.normal.y > 0.5F) return;
+        PlaySound(*this, sound::kThud);
+        PlayShockWave(object, collision.point + 0.4F * collision.normal, 4, kPink, collision.normal);
+    }
+
+private:
+    SquashBall& ball_ = object.Require<SquashBall>();
+    Handle<Object> shadow_;
+    Handle<Object> hint_;
+    bool wasMoving_ = false;
+};
+
+class CheerWhenShown : public Component {
+public:
+    void OnEnable() override {
+        PlaySound(*this, sound::kLevelUp);
+        Cheer(object);
+    }
+};
+
+Object& FollowPoint(Object& parent, BodyPointIndex point) {
+    Object& follower = parent.AddChild("BodyPoint");
+    follower.Add<BodyFollower>(BodyMapping{.point = point, .scale = {1, 1}, .smoothing = 0});
+    return follower;
+}
+
+void BuildBall(Object& court, GameController_Squash& game, HudCanvas& hud) {
+    game.ball = court.AddChild("Ball", {4, -1, 7}).Add<SquashBall>();
+    Object& object = game.ball->object;
+    MeshBuilder b;
+    b.Sphere({}, kBallRadius, Shaded(kBlueDark)).Sides(6).Sphere({0.3F, 0.35F, -0.55F}, 0.2F, kYellow);
+    object.Add<BallLooks>(rally::BuildBallBody(object, kBall, b),
+                          AddHint(hud, "squash.swing", {.icon = "icons/up-arrow", .at = {0, 190}}));
+    game.ball->hitSfx = AddSound(object, sound::kRacketHit, {.pitch = 0.85F});
+    game.RocketR = rally::BuildHeldRacket(court, {.at = {0, 1.5F, 4}, .length = 8, .travel = 0.03F});
+    game.ball->rocketPos = game.RocketR->Child(0);
+}
+
+void BuildOpponent(Object& court, SquashBall& ball) {
+    ball.opponent =
+        court.AddChild("Opponent", {-8, rally::kGroundY, OpponentSquash::kLineZ}).Add<OpponentSquash>();
+    // A little to the left, so that its racket and not its body is at the ball.
+    Figure& figure = rally::BuildAthlete(
+        ball.opponent->object,
+        {.look = ReadyLook(3), .height = 8.5F, .at = {-2.5F, 0, 1.5F}, .rest = moves::Ready()}, 6);
+    figure.While("hit", moves::Forehand());
+    MeshBuilder b;
+    AddRacket(b, {.scale = 0.8F}, kBlue);
+    AddModel(*figure.right.grip, "Racket", b);
+    ball.opponent->aim = figure.animator;
+    ball.opponent->ball = ball;
+}
+
+// The rules bring the returned rig down to the court; the lens stands back from it.
+Object& BuildCamera(Object& court) {
+    Object& rig = court.AddChild("CameraRig", {0, 16, -14}).SetLocalEuler({22, 0, 0});
+    rig.AddChild("Camera", {0, 0.5F, -18})
+        .SetLocalEuler({-4, 0, 0})
+        .Add<Camera>(CameraOptions{.fieldOfView = 54, .minAspect = 1.5F, .nearClip = 2, .farClip = 5000});
+    return rig;
+}
+
+void BuildLevelHud(HudCanvas& hud, GameController_Squash& game) {
+    Text& level = *hud._lvlText;
+    level.size = kLargeText;
+    level.rect.SetAnchor(anchor::kTop).SetAnchoredPosition({0, -46}).object.SetActive(true);
+
+    game.hitsParent = AddRect(hud.object, "Markers", {{0, -110}, {900, 52}, anchor::kTop}).object;
+    auto& row = game.hitsParent->Add<HorizontalLayoutGroup>();
+    row.spacing = 8;
+    row.childAlignment = Alignment::Center;
+    game.hitPrefab = [](Object& marker) {
+        RectTransform::Of(marker).SetSize({48, 48});
+        marker.Add<Image>(KeyShape(kWhite));
+        marker.Add<Appear>();
+    };
+
+    Object& praise =
+        Localize(Title(hud.object, "", {.at = {0, 170}, .textSize = 120, .color = kAccent}), "wellDone")
+            .object;
+    praise.SetActive(false).Add<Appear>(0.2F);
+    praise.Add<CheerWhenShown>();
+    game.encouragement = praise;
+}
+
+void BuildScene(Object& scene) {
+    auto& game = scene.AddChild("Controller").Add<GameController_Squash>();
+    HudCanvas& hud = BuildGameFrame(game, {.music = music::kSport, .sceneTakesOverModule = true});
+    game.rightHand = FollowPoint(scene, BodyPointIndex::RightWrist);
+    game.rightElbow = FollowPoint(scene, BodyPointIndex::RightElbow);
+    BuildLevelHud(hud, game);
+
+    Object& court = scene.AddChild("Court");
+    BuildCourt(court);
+    BuildBall(court, game, hud);
+    BuildOpponent(court, *game.ball);
+    game.mainCamera = BuildCamera(court);
+}
+
+}  // namespace
+
+GameEntry Entry() {
+    return {.graded = false,
+            .bodyParts = {BodyPart::RightArm, BodyPart::RightHand, BodyPart::LeftLeg, BodyPart::RightLeg},
+            .buildScene = BuildScene};
+}
+
+}  // namespace trellis::Squash
