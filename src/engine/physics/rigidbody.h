@@ -4,6 +4,8 @@
 
 namespace trellis {
 
+class WheelCollider;
+
 struct Explosion {
     float force = 0;
     Vec3 center;
@@ -50,8 +52,15 @@ public:
     // Of the body's point that is at this world position.
     Vec3 PointVelocity(Vec3 position) const;
 
+    // Its enabled wheels.
+    std::span<WheelCollider* const> Wheels() const { return wheels_; }
+
 private:
+    friend class WheelCollider;
+
     physics::Simulation& Space() const final;
+
+    std::vector<WheelCollider*> wheels_;
 };
 
 }  // namespace trellis

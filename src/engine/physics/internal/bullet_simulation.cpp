@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/internal/bullet_body.h"
 #include "engine/physics/internal/bullet_collider.h"
+#include "engine/physics/internal/bullet_wheels.h"
 
 namespace trellis::physics {
 namespace {
@@ -42,6 +43,7 @@ std::unique_ptr<BodyProxy> BulletSimulation::MakeProxy(BodyBase& body) {
 
 void BulletSimulation::Solve() {
     for (const auto& body : Bodies()) static_cast<BulletBody&>(*body).BeforeSolve();
+    for (const auto& body : Bodies()) SolveWheels(static_cast<BulletBody&>(*body), *this);
     world.Step();
     for (const auto& body : Bodies()) static_cast<BulletBody&>(*body).AfterSolve();
 }

@@ -1,0 +1,17 @@
+#include "games/riding/bicycle/star_3d.h"
+
+#include "engine/physics/collider.h"
+#include "frame/game_controller.h"
+#include "frame/hud/hud_canvas.h"
+
+namespace trellis::Bicycle {
+
+void Star3D::OnTriggerEnter(Collider& other) {
+    if (other.object.tag != kPlayerTag || !GameController::instace->IsPlaying()) return;
+    HudCanvas::Instance->GiveStar(object.Position(), 1, true, 1);
+    sfx->Play();
+    taken.Raise();
+    object.Destroy();
+}
+
+}  // namespace trellis::Bicycle
