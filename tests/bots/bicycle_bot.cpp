@@ -24,7 +24,8 @@ public:
         const Object& bike = *trail_->bike;
         const Vec3 way = trail_->LineAt(trail_->BikeDistance() + kLookAhead) - bike.Position();
         const float bearing = DeltaAngle(bike.WorldEuler().y, std::atan2(way.x, way.z) * kRadToDeg);
-        body.lean = Clamp(bearing * kLeanPerDegree, -kMostLean, kMostLean) + nerves_.Range(-kLeanScatter, kLeanScatter);
+        body.lean = Clamp(bearing * kLeanPerDegree, -kMostLean, kMostLean) +
+                    nerves_.Range(-kLeanScatter, kLeanScatter);
     }
 
 private:

@@ -70,7 +70,8 @@ void BuildRearEnd(bicycle_code& code, Color paint) {
     code.coll_rearWheel = AddWheelCollider(code.object, "RearWheel", kRearHub + kUp * 0.025F, 9500);
     code.rearPendulumn = arm;
     code.meshRearWheel = AddWheelModel(code.object.AddChild("RearMount", kRearMount), kRearHub);
-    AddPart(arm, "Pennant", PennantMesh(), kRearHub - kSwingArm - kRight * 0.13F).Add<Sway>(Vec3(3, 0, 4), 0.7F);
+    AddPart(arm, "Pennant", PennantMesh(), kRearHub - kSwingArm - kRight * 0.13F)
+        .Add<Sway>(Vec3(3, 0, 4), 0.7F);
 
     auto& shock = code.object.AddChild("Shock", kShockTop).Add<rear_suspensionAmmo>();
     shock.target = arm.AddChild("ShockFoot", kShockFoot - kSwingArm);
@@ -114,16 +115,19 @@ AnimationClip Tuck(float degrees) {
 void BuildAnimator(Figure& figure) {
     Animator& animator = *figure.animator;
     std::vector<BlendPoint> leans;
-    for (const float lean : {-1.F, 0.F, 1.F}) leans.push_back({lean, PoseLoop("seated", 1, {{0, Seated(lean)}})});
+    for (const float lean : {-1.F, 0.F, 1.F})
+        leans.push_back({lean, PoseLoop("seated", 1, {{0, Seated(lean)}})});
     animator.AddBlend("lean", "lean", leans).Play("lean");
     animator.Layer(1).AddBlend("moveAlong", "moveAlong", {{0, Tuck(0)}, {1, Tuck(12)}}).additive = true;
-    animator.Layer(biker_logic::kStandingLayer).AddState(PoseLoop("stand", 3, {{0, Standing(0)}, {1.5F, Standing(3)}}));
+    animator.Layer(biker_logic::kStandingLayer)
+        .AddState(PoseLoop("stand", 3, {{0, Standing(0)}, {1.5F, Standing(3)}}));
 }
 
 IkGoal& PinFoot(Figure& figure, const Handle<Object>& foot, Object& pedal) {
     const Vec3 ankle = Vec3(0, anatomy::kAnkleHeight + 0.02F, -0.06F) * kRiderScale;
     const Quat level = glm::inverse(pedal.LocalRotation());
-    IkGoal& goal = figure.Pin(foot, pedal.AddChild("Ankle", level * ankle).SetLocalRotation(level * Euler(10, 0, 0)));
+    IkGoal& goal =
+        figure.Pin(foot, pedal.AddChild("Ankle", level * ankle).SetLocalRotation(level * Euler(10, 0, 0)));
     goal.rotationWeight = 1;
     return goal;
 }
@@ -152,7 +156,8 @@ void BuildRider(bicycle_code& code, const pedalControls& crank) {
     rider.camPoint = code.object.AddChild("camPoint", {0, 1.5F, 12});
     rider.lookPoint = code.object.AddChild("lookPoint");
     rider.distanceToPoi = 12;
-    figure.animator->look = {.head = figure.head, .target = rider.lookPoint, .weight = 0.6F, .maxDegrees = 25};
+    figure.animator->look = {
+        .head = figure.head, .target = rider.lookPoint, .weight = 0.6F, .maxDegrees = 25};
 }
 
 void Tune(bicycle_code& code) {

@@ -30,7 +30,8 @@ Path ControlPoints(const CourseShape& shape) {
         // The start lies between two bends, where the road is straightest.
         const float radius = shape.radius - shape.oval * std::cos(2 * angle) +
                              shape.bendDepth * std::sin(static_cast<float>(shape.bends) * angle);
-        points.push_back(radius * Vec3(shape.clockwise ? -std::cos(angle) : std::cos(angle), 0, std::sin(angle)));
+        points.push_back(radius *
+                         Vec3(shape.clockwise ? -std::cos(angle) : std::cos(angle), 0, std::sin(angle)));
     }
     return points;
 }
@@ -76,12 +77,14 @@ float Course::BridgeAt(int index) const {
 }
 
 float Course::HeightAt(float distance) const {
-    const float fromCrown = std::remainder(distance - BridgeAt(0), Length() / static_cast<float>(shape.bridges));
+    const float fromCrown =
+        std::remainder(distance - BridgeAt(0), Length() / static_cast<float>(shape.bridges));
     return kBridgeHeight * (1 + std::cos(kPi * Clamp(2 * fromCrown / kBridgeLength, -1, 1))) / 2;
 }
 
 Vec3 Course::PointAt(float distance, float offset) const {
-    return line_.PointAt(distance) + Euler(0, YawAt(distance), 0) * kRight * offset + kUp * HeightAt(distance);
+    return line_.PointAt(distance) + Euler(0, YawAt(distance), 0) * kRight * offset +
+           kUp * HeightAt(distance);
 }
 
 float Course::YawAt(float distance) const {
@@ -110,7 +113,8 @@ void StarTrail::OnUpdate() {
     bikeDistance_ = course->DistanceOf(bike->Position(), bikeDistance_);
     for (; StarDistance(laidCount_) < bikeDistance_ + kLaidAhead; ++laidCount_) {
         const float distance = StarDistance(laidCount_);
-        stars_.push_back({Instantiate(starPrefab, LineAt(distance), Euler(0, course->YawAt(distance), 0)), distance});
+        stars_.push_back(
+            {Instantiate(starPrefab, LineAt(distance), Euler(0, course->YawAt(distance), 0)), distance});
     }
     for (; !stars_.empty() && stars_.front().distance < bikeDistance_ - kKeptBehind; stars_.pop_front()) {
         if (stars_.front().star) stars_.front().star->Destroy();

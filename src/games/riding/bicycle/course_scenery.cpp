@@ -49,7 +49,8 @@ void AddStrip(MeshBuilder& b, const Course& course, Vec2 distances, Vec2 offsets
 void AddRoadStretch(MeshBuilder& b, const Course& course, Vec2 span, bool odd, const Level& level) {
     constexpr float kEdge = Course::kRoadWidth / 2;
     AddStrip(b, course, span, {-kEdge, kEdge}, Paler(level.road, odd ? 0.04F : 0));
-    AddStrip(b, course, {span[0], Lerp(span[0], span[1], 0.4F)}, {-0.09F, 0.09F}, Paler(level.road, 0.7F), kPaintY);
+    AddStrip(b, course, {span[0], Lerp(span[0], span[1], 0.4F)}, {-0.09F, 0.09F}, Paler(level.road, 0.7F),
+             kPaintY);
     for (const Vec2& kerb : {Vec2(-kEdge - kKerbWidth, -kEdge), Vec2(kEdge, kEdge + kKerbWidth)})
         AddStrip(b, course, span, kerb, odd ? level.trim : kWhite);
 }
@@ -106,8 +107,11 @@ void BuildPond(Object& land, const Course& course, float crown, const Level& lev
     MeshBuilder b;
     const Vec3 top{kRailOffset + 0.35F, 7, 0};
     for (const float side : {-1.F, 1.F}) {
-        b.Sides(6).Cylinder({side * top.x, 0, 0}, 0.16F, top.y, kWhite).Sphere({side * top.x, top.y, 0}, 0.32F, level.trim);
-        AddModel(pond, "Duck", DuckMesh(), {.at = {side * 8, 0, side}, .turn = {0, 150 * side, 0}, .scale = 1.3F})
+        b.Sides(6)
+            .Cylinder({side * top.x, 0, 0}, 0.16F, top.y, kWhite)
+            .Sphere({side * top.x, top.y, 0}, 0.32F, level.trim);
+        AddModel(pond, "Duck", DuckMesh(),
+                 {.at = {side * 8, 0, side}, .turn = {0, 150 * side, 0}, .scale = 1.3F})
             .Add<Sway>(Vec3(5, 25, 0), 2.5F);
     }
     AddBunting(b, top * Vec3(-1, 1, 1), top, 0.6F);
@@ -128,7 +132,8 @@ void BuildRoadside(Object& land, const Course& course, const Level& level) {
     constexpr float kSpacing = 11;
     constexpr int kArchEvery = 7;
     Chunks props(kChunk);
-    AddFinishGate(props.At(course.PointAt(kGateAt)), Beside(course, kGateAt, 0, 1.2F), kGateWidth / 1.2F, level.trim);
+    AddFinishGate(props.At(course.PointAt(kGateAt)), Beside(course, kGateAt, 0, 1.2F), kGateWidth / 1.2F,
+                  level.trim);
     for (int i = 2; static_cast<float>(i + 1) * kSpacing < course.Length(); ++i) {
         const float distance = static_cast<float>(i) * kSpacing;
         if (IsOnBridge(course, distance)) continue;
@@ -150,7 +155,12 @@ void BuildSpectators(Object& land, const Course& course, const Level& level) {
     constexpr float kStandAt = 17;
     const float outside = level.course.clockwise ? -1 : 1;
     const Placement place = Beside(course, kStandAt, outside * (kRailOffset + 0.7F));
-    BuildStand(land, {.at = place.at, .yaw = place.turn.y + outside * 90, .length = 12, .rows = 2, .scale = 1.2F, .color = level.trim});
+    BuildStand(land, {.at = place.at,
+                      .yaw = place.turn.y + outside * 90,
+                      .length = 12,
+                      .rows = 2,
+                      .scale = 1.2F,
+                      .color = level.trim});
 }
 
 // Something to ride round, seen from the whole lap.
@@ -159,14 +169,16 @@ void BuildCentrepiece(Object& land, const Level& level) {
     const ThemeLook& look = LookOf(level.theme);
     MeshBuilder b;
     AddHill(b, {.stretch = {22, 6, 22}}, look.groundPatch);
-    AddScenery(b, look.landmarks, {.at = {0, 5, 0}, .turn = {0, level.course.clockwise ? 110 : -110, 0}}, rng);
+    AddScenery(b, look.landmarks, {.at = {0, 5, 0}, .turn = {0, level.course.clockwise ? 110 : -110, 0}},
+               rng);
     AddModel(land, "Centrepiece", b, {.material = {.emission = 0.35F}, .castsShadow = false});
 }
 
 }  // namespace
 
 void BuildCourseScenery(Object& land, const Course& course, const Level& level) {
-    BuildLandscape(land, level.theme, {.road = course.Between(0, course.Length(), 8), .roadWidth = 2 * kRailOffset + 1})
+    BuildLandscape(land, level.theme,
+                   {.road = course.Between(0, course.Length(), 8), .roadWidth = 2 * kRailOffset + 1})
         .Require<Environment>()
         .shadowRange = 34;
     BuildRoad(land, course, level);

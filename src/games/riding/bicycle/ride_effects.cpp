@@ -81,13 +81,15 @@ void RideEffects::ShowHints() {
 // Back when the bike pulls away, and forwards when it is checked.
 void RideEffects::RockRider(float dt) {
     smoothSpeed_ = Lerp(smoothSpeed_, bike_.bikeSpeed, Approach(3, dt));
-    const float pitch = Clamp((smoothSpeed_ - bike_.bikeSpeed) * kRockDegreesPerKmh, -kMostRock / 2, kMostRock);
+    const float pitch =
+        Clamp((smoothSpeed_ - bike_.bikeSpeed) * kRockDegreesPerKmh, -kMostRock / 2, kMostRock);
     Object& joint = *rider_.fakeCharPhysJoint;
     joint.SetLocalRotation(Slerp(joint.LocalRotation(), Euler(pitch, 0, 0), Approach(10, dt)));
 }
 
 void RideEffects::CheerEachLap() {
-    if (!game_.IsPlaying() || trail_.BikeDistance() < static_cast<float>(laps_) * trail_.course->Length() + 2) return;
+    if (!game_.IsPlaying() || trail_.BikeDistance() < static_cast<float>(laps_) * trail_.course->Length() + 2)
+        return;
     Cheer(object, 4);
     PlaySound(*this, sound::kBicycleBell);
     if (laps_++ == 0) return;

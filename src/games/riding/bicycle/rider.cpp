@@ -62,8 +62,10 @@ void biker_logic::OnUpdate() {
 }
 
 void biker_logic::Lean(float dt) {
-    if (hub_->Horizontal != 0) bikerLeanAngle = MoveTowards(bikerLeanAngle, hub_->Horizontal, kSteerLeanRate * dt);
-    bikerLeanAngle = Clamp(MoveTowards(bikerLeanAngle, hub_->HorizontalMassShift, kShiftLeanRate * dt), -1, 1);
+    if (hub_->Horizontal != 0)
+        bikerLeanAngle = MoveTowards(bikerLeanAngle, hub_->Horizontal, kSteerLeanRate * dt);
+    bikerLeanAngle =
+        Clamp(MoveTowards(bikerLeanAngle, hub_->HorizontalMassShift, kShiftLeanRate * dt), -1, 1);
     const float rate = hub_->Vertical > 0 ? kTuckRate : kSitUpRate;
     bikerMoveAlong = Clamp(MoveTowards(bikerMoveAlong, hub_->Vertical, rate * dt), -1, 1);
     anim->SetFloat("lean", bikerLeanAngle);

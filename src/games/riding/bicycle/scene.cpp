@@ -39,14 +39,17 @@ Template StarTemplate(AudioSource& sfx) {
         object.Add<SphereCollider>(kStarReach, kUp * kStarHeight).isTrigger = true;
         Object& look = object.AddChild("Look");
         AddModel(look, "Spot", spotMesh, {.at = kUp * 0.12F, .material = {.unlit = true}});
-        Object& model = AddModel(look, "Star", starMesh, {.at = kUp * kStarHeight, .material = {.gloss = 1, .emission = 0.85F}});
+        Object& model = AddModel(look, "Star", starMesh,
+                                 {.at = kUp * kStarHeight, .material = {.gloss = 1, .emission = 0.85F}});
         model.Add<Sway>(Vec3(0, 35, 6), 1.6F);
         model.Add<Bob>(kUp * 0.1F, 1.3F);
         PopIn(look, 1, 0.6F);
 
         auto& rules = object.Add<Star3D>();
         rules.sfx = sfx;
-        rules.taken.Connect(rules, [&model] { PlaySparkles(model, model.Position() + model.Parent()->Forward() * 2.F, 1.4F); });
+        rules.taken.Connect(rules, [&model] {
+            PlaySparkles(model, model.Position() + model.Parent()->Forward() * 2.F, 1.4F);
+        });
     };
 }
 
@@ -108,7 +111,8 @@ void BuildScene(Object& scene) {
 
 GameEntry Entry() {
     return {.levels = kLevels.size(),
-            .bodyParts = {BodyPart::Torso, BodyPart::LeftArm, BodyPart::RightArm, BodyPart::LeftHand, BodyPart::RightHand},
+            .bodyParts = {BodyPart::Torso, BodyPart::LeftArm, BodyPart::RightArm, BodyPart::LeftHand,
+                          BodyPart::RightHand},
             .buildScene = BuildScene};
 }
 

@@ -15,10 +15,12 @@ public:
     // Pedals, and leans at random once a second, until the time is up or the bike falls.
     void Swerve(float mostLean, int seconds, int seed = 1) {
         Pedal();
-        for (Rng whim(seed); seconds-- > 0 && !bike.crashed; Pass(1)) Body().lean = whim.Range(-mostLean, mostLean);
+        for (Rng whim(seed); seconds-- > 0 && !bike.crashed; Pass(1))
+            Body().lean = whim.Range(-mostLean, mostLean);
     }
     float OffMiddle() const {
-        return glm::distance(bike.object.Position(), trail.course->object.TransformPoint(trail.course->PointAt(trail.BikeDistance())));
+        return glm::distance(bike.object.Position(), trail.course->object.TransformPoint(
+                                                         trail.course->PointAt(trail.BikeDistance())));
     }
     // Leaves an open field.
     void RemoveFences() {
@@ -95,8 +97,9 @@ TEST(Bicycle, TheRiderKeepsHandsOnTheBarAndFeetOnTheTurningPedals) {
     ride.PassUntil(
         [&] {
             const art::Figure& rider = ride.rider;
-            widestGap = std::max({widestGap, ride.Gap(rider.left.hand, "WristL"), ride.Gap(rider.right.hand, "WristR"),
-                                  ride.Gap(rider.left.foot, "PedalL/Ankle"), ride.Gap(rider.right.foot, "PedalR/Ankle")});
+            widestGap = std::max(
+                {widestGap, ride.Gap(rider.left.hand, "WristL"), ride.Gap(rider.right.hand, "WristR"),
+                 ride.Gap(rider.left.foot, "PedalL/Ankle"), ride.Gap(rider.right.foot, "PedalR/Ankle")});
             const float footY = ride.bike.object.InverseTransformPoint(rider.right.foot->Position()).y;
             lowest = std::min(lowest, footY);
             highest = std::max(highest, footY);
