@@ -107,7 +107,7 @@ float Tap(float x, float y) {
 // Each tap costs a software rasterizer a tenth of the frame, and it skips no branch. The map's rim is kept
 // clear, so a point outside it is lit.
 float Sunlight() {
-    float lit = (Tap(-0.9, -0.45) + Tap(0.45, -0.9) + Tap(0.9, 0.45) + Tap(-0.45, 0.9)) * 0.25;
+    float lit = (Tap(-0.55, -0.45) + Tap(0.55, 0.45)) * 0.5;
     return 1.0 - (1.0 - lit) * shadowStrength * clamp(1.0 - shadowPoint.w, 0.0, 1.0);
 }
 #else

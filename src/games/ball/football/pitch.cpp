@@ -2,6 +2,7 @@
 
 #include "art/crowd.h"
 #include "art/figure/figure.h"
+#include "art/ground_cut.h"
 #include "art/landscape.h"
 #include "art/model.h"
 #include "art/props.h"
@@ -73,7 +74,8 @@ void BuildNet(Object& pitch) {
 }
 
 void BuildSurroundings(Object& pitch, const Level& level) {
-    BuildLandscape(pitch, level.theme, {.centre = {0, 0}, .clear = {28, 32}, .seed = 7});
+    Object& land = BuildLandscape(pitch, level.theme, {.centre = {0, 0}, .clear = {28, 32}, .seed = 7});
+    CutGround(land, {0, 1}, {20, 16});
     for (const float sign : {-1.F, 1.F}) {
         BuildStand(pitch, {.at = {sign * 7.6F, 0, 9.5F},
                            .yaw = sign * 14,

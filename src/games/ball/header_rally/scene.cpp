@@ -1,5 +1,6 @@
 #include "art/crowd.h"
 #include "art/equipment.h"
+#include "art/ground_cut.h"
 #include "art/landscape.h"
 #include "art/model.h"
 #include "art/props.h"
@@ -70,8 +71,9 @@ void BuildNet(Object& ground, const Level& level) {
 
 Object& BuildSurroundings(Object& ground, const Level& level) {
     Object& surroundings = ground.AddChild("Surroundings").SetActive(false);
-    BuildLandscape(surroundings, level.theme,
-                   {.centre = {0, 25}, .clear = {84, 120}, .scale = kMetre, .seed = 3});
+    Object& land = BuildLandscape(surroundings, level.theme,
+                                  {.centre = {0, 25}, .clear = {84, 120}, .scale = kMetre, .seed = 3});
+    CutGround(land, {0, kNetZ}, {2 * kHalfWidth, 2 * kHalfLength});
     MeshBuilder b;
     b.Sides(8);
     for (const float sign : {-1.F, 1.F}) {

@@ -2,6 +2,7 @@
 
 #include "art/crowd.h"
 #include "art/curves.h"
+#include "art/ground_cut.h"
 #include "art/landscape.h"
 #include "art/model.h"
 #include "engine/physics/physics.h"
@@ -99,8 +100,9 @@ void BuildCourt(Object& court) {
     BuildFloor(ground);
     BuildFrontWall(ground);
     BuildSideWalls(ground);
-    BuildLandscape(ground, Theme::Blossom,
-                   {.centre = {0, 15}, .clear = {100, 110}, .scale = kMetre, .seed = 9});
+    Object& land = BuildLandscape(ground, Theme::Blossom,
+                                  {.centre = {0, 15}, .clear = {100, 110}, .scale = kMetre, .seed = 9});
+    CutGround(land, {0, kMiddleZ}, {2 * kHalfWidth, kLength});
     for (const float sign : {-1.F, 1.F}) {
         BuildStand(ground, {.at = {sign * 24, 0, 36},
                             .yaw = sign * 80,

@@ -2,6 +2,7 @@
 
 #include "art/crowd.h"
 #include "art/figure/figure.h"
+#include "art/ground_cut.h"
 #include "art/landscape.h"
 #include "art/model.h"
 #include "art/props.h"
@@ -134,7 +135,9 @@ MeshRenderer& BuildCourt(Object& court, const Level& level) {
 
 Object& BuildSurroundings(Object& court, const Level& level) {
     Object& surroundings = AddOnGround(court, "Surroundings").SetActive(false);
-    BuildLandscape(surroundings, level.theme, {.centre = {0, 85}, .clear = {170, 310}, .scale = kMetre});
+    Object& land =
+        BuildLandscape(surroundings, level.theme, {.centre = {0, 85}, .clear = {170, 310}, .scale = kMetre});
+    CutGround(land, {0, (kApronNearZ + kApronFarZ) / 2}, {2 * kApronX, kApronFarZ - kApronNearZ});
     BuildStands(surroundings, level);
     BuildUmpire(surroundings);
     BuildCourtside(surroundings);
