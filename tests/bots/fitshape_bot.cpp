@@ -1,0 +1,65 @@
+#include "games/action/fit_the_shape/game_controller_fit_the_shape.h"
+#include "games/action/fit_the_shape/levels.h"
+#include "games/action/fit_the_shape/obstacle.h"
+#include "games/action/fit_the_shape/player_logic.h"
+#include "playtest/bot.h"
+
+namespace trellis::ShiftTheShape {
+namespace {
+
+constexpr float kSecondsToJump = 0.75F;
+constexpr float kHop = 90;
+// Shape values a second, for each one that the block is off.
+constexpr float kCorrection = 3;
+
+// Watches the block, and stretches or crouches until it has the next door's shape.
+class FitShapeBot : public Bot {
+public:
+    void Play(const BotView& view, platform::BodyIntent& body) override {
+        const auto& player = GameController_FitTheShape::_instance->player->Require<PlayerLogic>();
+        const Obstacle* next = Next(view.world);
+        if (!next) return;
+        const bool door = next->door && !next->IsHurdle();
+        const float wanted =
+            door ? (next->door->LocalScale().y - next->door->LocalScale().x) * kDoorSize / 2 : 0;
+        if (!player.isJumping)
+            height_ += (wanted - player.scaleDelat) * kCorrection * view.world.Time().RealDelta();
+        height_ = Clamp(height_, -3, 2.5F);
+        Pose(body);
+        if (next->IsHurdle() && next->object.Position().z < next->speed * kSecondsToJump &&
+            next != jumped_.Get()) {
+            jumped_ = next;
+            body.jump = true;
+            body.jumpHeight = kHop;
+        }
+    }
+
+private:
+    static const Obstacle* Next(const World& world) {
+        const Obstacle* next = nullptr;
+        for (const Obstacle* each : world.FindAllOfType<Obstacle>()) {
+            const float z = each->object.Position().z;
+            if (z > -1 && (!next || z < next->object.Position().z)) next = each;
+        }
+        return next;
+    }
+
+    // Raises the hands above 0, where they hang, and crouches below it.
+    void Pose(platform::BodyIntent& body) const {
+        const float handY = -300 + 240 * std::max(height_, 0.F);
+        body.leftArm.fromShoulder = Vec2(-90, handY);
+        body.rightArm.fromShoulder = Vec2(90, handY);
+        body.squat = 0.4F * std::max(-height_, 0.F);
+    }
+
+    float height_ = 0;
+    Handle<const Obstacle> jumped_;
+};
+
+}  // namespace
+
+std::unique_ptr<Bot> MakeBot() {
+    return std::make_unique<FitShapeBot>();
+}
+
+}  // namespace trellis::ShiftTheShape
