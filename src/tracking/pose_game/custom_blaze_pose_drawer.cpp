@@ -1,5 +1,6 @@
 #include "tracking/pose_game/custom_blaze_pose_drawer.h"
 
+#include "engine/render/sprite_renderer.h"
 #include "tracking/pose_game/motion_module.h"
 
 namespace trellis {

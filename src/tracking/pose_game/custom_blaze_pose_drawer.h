@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "tracking/pose/pose_landmark_detect.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "tracking/pose/blaze_pose.h"
 #include "tracking/pose_game/camera_input.h"

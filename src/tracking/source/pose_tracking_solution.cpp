@@ -15,8 +15,10 @@ constexpr double kLostAfterSeconds = 1;
 void PoseTrackingSolution::OnLateUpdate() {
     if (connected_) {
         const std::optional<PoseTrackingResult> result = graph.TakeResult();
-        if (result && result->poseLandmarks && runningMode == RunningMode::Async)
+        if (result && result->poseLandmarks && runningMode == RunningMode::Async) {
             Draw(*result->poseLandmarks);
+            shownFrameSeconds_ = result->seconds;
+        }
     }
     if (!Feed()) lastSeenAt_ = Time().RealNow();
     motion->playerLost = Time().RealNow() - lastSeenAt_ > kLostAfterSeconds;

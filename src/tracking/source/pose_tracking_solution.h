@@ -24,6 +24,8 @@ public:
 
     // Moves the tracker's points to landmarks of the camera's picture, mirrored as it is shown.
     void Draw(const Landmarks& landmarks);
+    // When the camera delivered the frame whose landmarks the graph last put on the points; 0 before.
+    double ShownFrameSeconds() const { return shownFrameSeconds_; }
     // Changes to the next camera of the list.
     void SwitchCamera();
 
@@ -48,6 +50,7 @@ private:
     glm::ivec2 screenSetUpFor_{0};
     bool switching_ = false;
     double lastSeenAt_ = 0;
+    double shownFrameSeconds_ = 0;
 };
 
 }  // namespace trellis

@@ -1,0 +1,69 @@
+#include "platform/model/interpreter.h"
+
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "platform/files.h"
+#include "platform/model/subgraph_builder.h"
+#include "support/temp_folder.h"
+
+namespace trellis::platform {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+const char* const kDetector = "models/pose_detection.bytes";
+
+TEST(Interpreter, NamesAFileThatIsMissingCutShortOrGarbage) {
+    const TempFolder folder;
+    const auto load = [&] { Interpreter(folder / "model.bytes"); };
+    EXPECT_THAT(load, ThrowsMessage<ModelError>(HasSubstr("model.bytes")));
+
+    const std::string whole = *ReadDataFile(kDetector);
+    for (const std::string& bytes :
+         {std::string(), whole.substr(0, 9), whole.substr(0, whole.size() / 2),
+          whole.substr(0, whole.size() - 4000), whole.substr(0, 8) + std::string(9000, '\xff'),
+          std::string(9000, 'g')}) {
+        std::ofstream(folder / "model.bytes", std::ios::binary) << bytes;
+        EXPECT_THAT(load, ThrowsMessage<ModelError>(HasSubstr("model.bytes"))) << bytes.size();
+    }
+}
+
+TEST(Interpreter, RefusesAGraphThatWouldLeaveItsBuffers) {
+    const auto define = [](void (*spoil)(Model&)) {
+        Model model{.tensors = {{{1, 4, 4, 1}}, {{1, 1, 1, 1}, {2}}, {{1}, {0}}, {{1, 2, 2, 1}}},
+                    .operators = {{.code = OperatorCode::Convolution,
+                                   .inputs = {0, 1, 2},
+                                   .output = 3,
+                                   .strideX = 2,
+                                   .strideY = 2}},
+                    .outputs = {{3}}};
+        spoil(model);
+        xnn_subgraph_t subgraph = nullptr;
+        RequireSuccess(xnn_initialize(nullptr));
+        RequireSuccess(xnn_create_subgraph(model.tensors.size(), 0, &subgraph));
+        const std::shared_ptr<xnn_subgraph> owner(subgraph, xnn_delete_subgraph);
+        DefineModel(subgraph, model);
+    };
+    EXPECT_NO_THROW(define([](Model&) {}));
+    void (*const faults[])(Model&) = {
+        [](Model& model) { model.operators[0].strideX = 1; },
+        [](Model& model) { model.operators[0].strideY = 0; },
+        [](Model& model) {
+            model.operators[0].inputs = {0, 1};
+        },
+        [](Model& model) {
+            model.operators[0].inputs = {3, 1, 2};
+        },
+        [](Model& model) { model.operators[0].code = OperatorCode{99}; },
+        [](Model& model) { model.tensors[0].shape[3] = 8; },
+        [](Model& model) { model.tensors[1].values.clear(); },
+        [](Model& model) { model.outputs = {{2}}; },
+    };
+    for (const auto& fault : faults) EXPECT_THROW(define(fault), std::runtime_error) << &fault - faults;
+}
+
+}  // namespace
+}  // namespace trellis::platform
