@@ -87,12 +87,15 @@ void PlayerPicture::DrawMarkers(Sketch& sketch) const {
 }
 
 void PlayerPictureGraphic::Paint(UiPainter& painter) const {
-    const Rect area = rect.LocalRect();
-    for (Sketch::Polygon& polygon : picture_->Draw().TakePolygons()) {
+    PaintSketch(painter, picture_->Draw(), rect.LocalRect(), color);
+}
+
+void PaintSketch(UiPainter& painter, Sketch sketch, const Rect& area, Color tint) {
+    for (Sketch::Polygon& polygon : sketch.TakePolygons()) {
         for (Vec4& corner : polygon.corners) {
-            corner = {area.PointAt(Vec2(corner) / kBodySpaceSize + 0.5F), corner.z, corner.w};
+            corner = {area.PointAt(Vec2(corner) / sketch.Size() + 0.5F), corner.z, corner.w};
         }
-        painter.Polygon(polygon.texture, polygon.corners, polygon.color * color);
+        painter.Polygon(polygon.texture, polygon.corners, polygon.color * tint);
     }
 }
 

@@ -34,6 +34,9 @@ private:
     mutable std::uint64_t cameraSerial_ = 0;
 };
 
+// Stretches the sketch over `area`.
+void PaintSketch(UiPainter& painter, Sketch sketch, const Rect& area, Color tint = {});
+
 // Shows the picture in a rectangle of a canvas.
 class PlayerPictureGraphic : public Graphic {
 public:

@@ -1,7 +1,5 @@
 #include "tracking/view/sketch.h"
 
-#include "platform/body/body_pose.h"
-
 namespace trellis {
 namespace {
 
@@ -36,8 +34,8 @@ void Sketch::Add(const Sprite& sprite, Vec2 centre, Vec2 size, Color color, Vec2
         corners.push_back({centre + offset.x * right + offset.y * up, sprite.Uv(share)});
     }
     for (const float sign : {-1.F, 1.F}) {
-        corners = Cut(corners, {sign, 0}, kBodySpaceSize.x / 2);
-        corners = Cut(corners, {0, sign}, kBodySpaceSize.y / 2);
+        corners = Cut(corners, {sign, 0}, size_.x / 2);
+        corners = Cut(corners, {0, sign}, size_.y / 2);
     }
     if (corners.size() >= 3) polygons_.push_back({sprite.texture, color, std::move(corners)});
 }

@@ -4,10 +4,11 @@
 
 #include "engine/core/color.h"
 #include "engine/render/sprite.h"
+#include "platform/body/body_pose.h"
 
 namespace trellis {
 
-// Textured polygons in body space, from back to front, cut to the edges of the camera picture.
+// Textured polygons in body space, from back to front, cut to a rectangle round the origin.
 class Sketch {
 public:
     // Convex.
@@ -16,6 +17,10 @@ public:
         Color color;
         std::vector<Vec4> corners;  // Position, then texture coordinate.
     };
+
+    explicit Sketch(Vec2 size = kBodySpaceSize) : size_(size) {}
+
+    Vec2 Size() const { return size_; }
 
     // `right` is the unit direction of the sprite's x axis.
     void Add(const Sprite& sprite, Vec2 centre, Vec2 size, Color color = {}, Vec2 right = {1, 0});
@@ -26,6 +31,7 @@ public:
     std::vector<Polygon> TakePolygons() { return std::move(polygons_); }
 
 private:
+    Vec2 size_;
     std::vector<Polygon> polygons_;
 };
 

@@ -1,0 +1,42 @@
+#include "frame/hud/move_demo.h"
+
+#include "art/widgets/widgets.h"
+#include "frame/game_scene.h"
+#include "tracking/view/player_picture.h"
+#include "tracking/view/stand_in_figure.h"
+
+namespace trellis {
+namespace {
+
+// In body-point units: high enough for a jump.
+const Vec2 kStageSize{1440, 1440};
+
+}  // namespace
+
+void MoveDemo::Hide() {
+    art::Dismiss(hint_);
+}
+
+void MoveDemo::OnUpdate() {
+    const float step = Time().Delta() * speed;
+    script_(seconds_ += step, child_.intent);
+    child_.Step(step);
+}
+
+void MoveDemo::Paint(UiPainter& painter) const {
+    Sketch sketch(kStageSize);
+    SketchStandIn(sketch, child_.Pose());
+    PaintSketch(painter, std::move(sketch), rect.LocalRect());
+}
+
+MoveDemo& AddMoveDemo(HudCanvas& hud, const std::string& key, const std::string& icon, MoveScript script) {
+    Object& hint = AddHint(hud, key, {.icon = icon, .at = {0, -372}, .width = 660});
+    Object& card = art::Panel(hint, {.name = "Card", .at = {415, 275}, .size = {330, 390}}).object;
+    art::Panel(card, {.size = {298, 358}, .color = art::kPaleSky, .radius = 28, .flat = true});
+    auto& demo = AddRect(card, "Child", {.position = {0, -20}, .size = Vec2(400)})
+                     .object.Add<MoveDemo>(hint, std::move(script));
+    hud.ended.Connect(demo, [&demo](int) { demo.Hide(); });
+    return demo;
+}
+
+}  // namespace trellis
