@@ -1,3 +1,4 @@
+#include "art/ground_cut.h"
 #include "art/landscape.h"
 #include "art/model.h"
 #include "art/props.h"
@@ -87,7 +88,8 @@ MeshPtr FarMesh(const Level& level) {
 }  // namespace
 
 void BuildBoardwalk(Object& scene, const Level& level, Object& camera) {
-    BuildEndlessLandscape(scene, level.theme, camera, {.laneWidth = 2 * kHalfWidth + 1});
+    Object& land = BuildEndlessLandscape(scene, level.theme, camera, {.laneWidth = 2 * kHalfWidth + 1});
+    CutGround(land, {0, camera.Position().z}, {2 * kHalfWidth, 2 * kFarLength});
     Object& walk = scene.AddChild("Boardwalk");
     walk.Add<Treadmill>(camera, kSectionLength);
     MeshBuilder b;

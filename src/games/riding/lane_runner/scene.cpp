@@ -88,8 +88,8 @@ Object& BuildCamera(Object& scene, Object& runner) {
     auto& follow = scene.AddChild("CameraRig", {0, 2.2F, kStartZ - 9}).Add<CameraFollow>();
     follow.target = runner;
     follow.distance = 6;
-    follow.height = 4.3F;
-    follow.lookAtHeight = 2.35F;
+    follow.height = 4.1F;
+    follow.lookAtHeight = 2.25F;
     Object& camera = follow.object.AddChild("Camera");
     camera.Add<Camera>(CameraOptions{.fieldOfView = 52, .minAspect = 1.5F});
     return camera;
@@ -111,8 +111,7 @@ void BuildAthlete(Object& stand, Runner& runner) {
 void BuildSounds(Runner& runner) {
     runner.music = runner.bgMusic;
     runner.sfx = runner.object.Add<AudioSource>();
-    runner.coinSfx = runner.object.Add<AudioSource>();
-    runner.coinSfx->clip = sound::kCoin;
+    runner.coinSfx = AddSound(runner.object, sound::kCoin);
     runner.jumpSfx = sound::kJump;
     runner.scrollSfx = sound::kSlide;
     runner.hitSfx = sound::kBonk;
@@ -133,9 +132,7 @@ void BuildTutorial(Object& scene, Runner& runner, HudCanvas& hud) {
                                   [](float t, auto& body) { body.squat = Repeat(t, 1.6F) > 0.7F ? 1 : 0; });
     for (Handle<Object>& voice : tutorial.tutorVoices) {
         voice = scene.AddChild("TutorVoice").SetActive(false);
-        auto& chime = voice->Add<AudioSource>();
-        chime.clip = sound::kNotice;
-        chime.playOnStart = true;
+        AddSound(*voice, sound::kNotice).playOnStart = true;
     }
 }
 
@@ -149,9 +146,10 @@ void BuildStartLine(Object& scene) {
 
 void BuildScene(Object& scene) {
     auto& runner = scene.AddChild("Runner", {0, 0, kStartZ}).Add<Runner>();
-    GameSetup setup{.music = ChosenLevel() % 2 == 0 ? music::kSport : music::kRace, .musicVolume = 1};
+    const GameSetup setup{.stars = StarsOf(kLevels),
+                          .music = ChosenLevel() % 2 == 0 ? music::kSport : music::kRace,
+                          .musicVolume = 1};
     for (const Level& level : kLevels) {
-        setup.stars.push_back(level.stars);
         runner.levelSpeeds.push_back(level.speed);
         runner.animSpeeds.push_back(level.animSpeed);
     }

@@ -126,10 +126,9 @@ MeshPtr ThinHoopMesh(float radius, Color color) {
 void ShowVanishing(PickupSphere& ring, bool taken) {
     Object& object = ring.object;
     const Vec3 at = object.Position();
-    PlayShockWave(object, at, kRingRadius * 1.6F, taken ? kYellowLight : kSilver);
+    PlayShockWave(object, at, kRingRadius * 1.3F, taken ? kYellowLight : kSilver);
     if (taken) {
         PlaySparkles(object, at + kForward, kRingRadius);
-        PlayHit(object, at + kForward, kRingRadius * 0.7F);
     } else {
         PlaySmoke(object, at, kRingRadius, kWhite);
         PlaySound(ring, sound::kPowerDown, {.volume = 0.5F});

@@ -91,8 +91,7 @@ void BuildRings(Object& scene, GameController_SkyFlight& game, const Level& leve
         game.pickupPrefab(ring);
         game.startPickups.emplace_back(ring);
     }
-    game.sfxPickup = game.object.Add<AudioSource>();
-    game.sfxPickup->clip = sound::kPerfect;
+    game.sfxPickup = AddSound(game.object, sound::kPerfect);
 }
 
 void BuildTutorial(GameController_SkyFlight& game, HudCanvas& hud) {
@@ -106,8 +105,8 @@ void BuildTutorial(GameController_SkyFlight& game, HudCanvas& hud) {
 void BuildScene(Object& scene) {
     const Level& level = kLevels.at(ChosenLevel());
     auto& game = scene.AddChild("Controller", kControllerPosition).Add<GameController_SkyFlight>();
-    GameSetup setup{.music = level.theme == Theme::Beach ? music::kIsland : music::kAdventure};
-    for (const Level& each : kLevels) setup.stars.push_back(each.stars);
+    const GameSetup setup{.stars = StarsOf(kLevels),
+                          .music = level.theme == Theme::Beach ? music::kIsland : music::kAdventure};
     HudCanvas& hud = BuildGameFrame(game, setup);
 
     Object& bird = BuildBird(scene, game);
