@@ -38,7 +38,7 @@ private:
 };
 
 void BuildStarBar(HudCanvas& hud, HudReadouts& readouts, bool graded) {
-    hud.starScoreUI = AddRect(hud.object, "StarBar", {{30, kTopRowY}, {740, 68}, anchor::kTop}).object;
+    hud.starScoreUI = AddRect(hud.object, "StarBar", {{-12, kTopRowY}, {740, 68}, anchor::kTop}).object;
     // The delay hides the tenth of a second for which a new HUD shows the bar.
     hud.starScoreUI->Add<art::Appear>(0.8F, 0.2F);
     Object& bar = AddRect(*hud.starScoreUI, "Parts").Stretch().object.SetActive(graded);
