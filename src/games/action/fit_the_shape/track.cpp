@@ -1,8 +1,10 @@
 #include "art/curves.h"
 #include "art/equipment.h"
+#include "art/ground_cut.h"
 #include "art/landscape.h"
 #include "art/model.h"
 #include "art/motion.h"
+#include "art/props.h"
 #include "engine/render/mesh_renderer.h"
 #include "games/action/fit_the_shape/game_controller_fit_the_shape.h"
 #include "games/action/fit_the_shape/levels.h"
@@ -22,6 +24,8 @@ constexpr float kFrameWidth = 0.22F;
 // A wall that has passed sinks between these z, before it can hide the block.
 constexpr float kSinksFrom = -0.6F;
 constexpr float kSunkAt = -3.6F;
+constexpr float kMatAhead = 10;
+constexpr float kMatLength = 6;
 constexpr float kDeckHeight = 0.4F;
 constexpr float kPlankLength = 2;
 constexpr float kTrackLap = 6 * kPlankLength;
@@ -41,7 +45,7 @@ public:
         const Vec2 block(Game().player->Require<PlayerLogic>().cube->LocalScale());
         const bool fits = block.x <= opening.x && block.y <= opening.y;
         ghost->object.SetLocalScale({block, 1});
-        ghost->color = (fits ? kGreen : kRed).WithAlpha(0.65F * InverseLerp(0, 4, object.Position().z));
+        ghost->color = (fits ? kGreen : kRed).WithAlpha(0.85F * InverseLerp(0, 4, object.Position().z));
         frame->color = fits ? kGreenLight : kWhite;
     }
 
@@ -117,6 +121,10 @@ void BuildHurdle(Object& parent) {
     for (const float side : {-1.F, 1.F})
         arrow.Extrude({side * 2.7F, 2.3F, 0}, ArrowOutline({2, 1.7F}), 0.3F, 0.07F, {kOrange, kYellow},
                       {0, 0, 90});
+    // A player who takes off on the mat clears the hurdle at any speed, the camera's delay included.
+    b.Quad({0, 0.01F, -kMatAhead}, {kTrackWidth, kMatLength}, kYellow);
+    for (const float x : {-2.6F, 0.F, 2.6F})
+        b.Polygon({x, 0.03F, -kMatAhead}, ArrowOutline({kMatLength - 1, 1.5F}), kOrange, {90, 0, 90});
     const ModelOptions bright{.material = {.emission = 0.3F, .haze = false}};
     AddModel(parent, "Hurdle", b, bright);
     AddModel(parent, "Arrows", arrow, bright).Add<Bob>(kUp * 0.25F, 0.6F);
@@ -127,10 +135,10 @@ MeshPtr BuildPlanks() {
     MeshBuilder b;
     for (int i = 0; static_cast<float>(i) * kPlankLength < kTrackLap; ++i) {
         const float z = static_cast<float>(i) * kPlankLength;
-        b.Quad({0, 0, z}, {kTrackWidth, kPlankLength}, i % 2 == 0 ? kCream : kPanelShade);
+        b.Quad({0, 0, z}, {kTrackWidth, kPlankLength}, i % 2 == 0 ? kPaleSky : Paler(kPaleSky, 0.6F));
         for (const float side : {-1.F, 1.F})
             b.Box({side * (kTrackWidth / 2 + 0.2F), -0.1F, z}, {0.4F, 0.6F, kPlankLength},
-                  i % 2 == 0 ? kTealLight : kWhite);
+                  i % 2 == 0 ? kBlueLight : kWhite);
     }
     const float x = -kTrackWidth / 2 - 1.1F;
     b.Sides(6).Rod({x, -kDeckHeight, 0}, {x, 1.9F, 0}, 0.07F, kWhite);
@@ -139,6 +147,10 @@ MeshPtr BuildPlanks() {
         b.Extrude({x, 2.4F, 0}, EllipseOutline(Vec2(radius), 14), 1 - radius, 0,
                   ring == 1 ? kWhite : kRedLight);
     }
+    const Vec3 post{kTrackWidth / 2 + 2.2F, -kDeckHeight, 0};
+    b.Rod(post, post + kUp * 1.9F, 0.08F, kWhite).Sphere(post + kUp * 2.F, 0.17F, kYellow);
+    AddBunting(b, post + kUp * 1.8F, post + Vec3(0, 1.8F, kTrackLap), 0.7F);
+    
     return b.Build();
 }
 
@@ -164,9 +176,10 @@ Template GemLook() {
 }
 
 void BuildTrack(Object& scene, Object& camera) {
-    constexpr int kLaps = 14;
+    constexpr int kLaps = 13;
     Object& land = BuildEndlessLandscape(scene, Theme::Beach, camera, {.laneWidth = kTrackWidth + 9});
-    // The land repeats by itself.
+    CutGround(land, {0, 30}, {kTrackWidth, 80});
+// The land repeats by itself.
     Scroll(land.SetLocalPosition(-kUp * kDeckHeight), 1e9F);
     Object& track = scene.AddChild("Track");
     const MeshPtr planks = BuildPlanks();

@@ -1,5 +1,6 @@
 #include "art/curves.h"
 #include "art/equipment.h"
+#include "art/ground_cut.h"
 #include "art/landscape.h"
 #include "art/model.h"
 #include "art/motion.h"
@@ -24,6 +25,7 @@ constexpr float kBeltEnd = -6;
 constexpr float kSlatSpacing = 1.5F;
 constexpr float kFrontZ = kLaneLength - 0.6F;
 constexpr float kBandZ = (kBandNear + kBandFar) / 2;
+constexpr std::array kBeltColors{kPaleRose, kPalePeach, kPaleMint, kPaleSky};
 constexpr float kSkyTint = 0.3F;
 
 // Runs the belts as fast as the toys, lights the band while a toy is on it, and tints the sky with the
@@ -36,7 +38,7 @@ public:
     void OnUpdate() override {
         const GameController_BallPack& game = *GameController_BallPack::_instance;
         slats_.velocity = -kForward * (game.IsPlaying() ? game._obstacleSpeed : 0);
-        band_.color = Mix(band_.color, IsAToyOnTheBand() ? kYellow : kYellowLight.WithAlpha(0.7F),
+        band_.color = Mix(band_.color, IsAToyOnTheBand() ? kYellow : kYellowLight,
                           Approach(20, Time().Delta()));
         air_.skyColor =
             Mix(air_.skyColor, Mix(daySky_, camera_.backgroundColor, kSkyTint), Approach(2, Time().Delta()));
@@ -65,7 +67,7 @@ void BuildDeck(Object& parent) {
         for (float z = kBeltEnd; z < kFrontZ; z += 2)
             belts.Sides(8).Dome({side * kDeckWidth / 2, 0.3F, z}, {0.17F, 0.1F, 0.17F}, kCream);
     }
-    for (const float x : kLaneX) belts.Quad({x, 0, kMiddle}, {kBeltWidth, kLength}, kCloud);
+    for (std::size_t i = 0; i < kLaneX.size(); ++i) belts.Quad({kLaneX[i], 0, kMiddle}, {kBeltWidth, kLength}, kBeltColors[i]);
     AddModel(parent, "Deck", deck, {.material = {.emission = 0.2F}}).tag = "Ground";
     AddModel(parent, "Belts", belts, {.castsShadow = false});
 }
@@ -73,7 +75,7 @@ void BuildDeck(Object& parent) {
 Drift& BuildSlats(Object& parent) {
     MeshBuilder b;
     for (float z = kBeltEnd; z < kFrontZ + kSlatSpacing; z += kSlatSpacing) {
-        for (const float x : kLaneX) b.Quad({x, 0.008F, z}, {kBeltWidth, 0.22F}, kSilver);
+        for (const float x : kLaneX) b.Quad({x, 0.008F, z}, {kBeltWidth, 0.3F}, kWhite);
     }
     return AddModel(parent, "Slats", b, {.castsShadow = false}).Add<Drift>(Vec3(0), kSlatSpacing);
 }
@@ -156,7 +158,8 @@ void BuildYard(Object& parent) {
 
 void BuildFactory(Object& scene, Object& camera) {
     Object& land = BuildLandscape(scene, Theme::Blossom, {.centre = {0, 5}, .clear = {22, 30}});
-    land.SetLocalPosition({0, -kDeckHeight, 0});
+    CutGround(land, {0, (kFrontZ + kBeltEnd) / 2}, {kDeckWidth, kFrontZ - kBeltEnd});
+land.SetLocalPosition({0, -kDeckHeight, 0});
     Object& factory = scene.AddChild("Factory");
     BuildDeck(factory);
     BuildHouse(factory);

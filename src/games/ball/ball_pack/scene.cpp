@@ -114,9 +114,9 @@ void BuildScene(Object& scene) {
     auto& game = scene.AddChild("Controller").Add<GameController_BallPack>();
     HudCanvas& hud =
         BuildGameFrame(game, {.stars = {kStars}, .music = music::kFairground, .sceneTakesOverModule = true});
-    AddOpeningHint(hud, "ballpack.hint", {.icon = "icons/up-arrow"}, 0.5F);
+    AddOpeningHint(hud, "ballpack.hint", {.icon = "icons/up-arrow", .at = {0, 275}, .width = 700}, 0.5F);
 
-    Object& camera = scene.AddChild("Camera", {0, 6.2F, -7.4F}).SetLocalEuler({21, 0, 0});
+    Object& camera = scene.AddChild("Camera", {0, 6.2F, -7.4F}).SetLocalEuler({20, 0, 0});
     camera.Add<Camera>(CameraOptions{.fieldOfView = 52, .minAspect = 1.6F});
     game._colorController = camera.Add<ColorController>();
     game._colorController->cam = camera;

@@ -101,10 +101,10 @@ void DressBall(Object& figure, int lane) {
     b.Sides(22).Sphere({}, 1, Shaded(color)).Sides(10);
     AddFace(b);
     for (const float side : {-1.F, 1.F}) AddEar(b, lane, side, color);
-    figure.Add<MeshRenderer>(b.Build(), Material{.gloss = 0.7F, .emission = 0.12F});
+    figure.Add<MeshRenderer>(b.Build(), Material{.gloss = 0.7F, .emission = 0.25F}).castShadows = false;
 
     Object& shadow = figure.AddChild("Shadow").SetActive(false);
-    AddBlobShadow(figure.SceneRoot(), shadow, kBallRadius * 1.2F, 0.03F);
+    AddBlobShadow(figure.SceneRoot(), shadow, kBallRadius * 0.9F, 0.03F);
     const float tilt = lane % 2 == 0 ? 7 : -7;
     figure.Add<Animator>().AddState(
         AnimationClip("Idle", 1, Wrap::Loop)

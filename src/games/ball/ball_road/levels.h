@@ -8,7 +8,7 @@
 
 namespace trellis::BallRoad {
 
-inline constexpr ReqScores kStars{{25, 50, 70}};
+inline constexpr ReqScores kStars{{30, 50, 75}};
 // About a minute and a half of road.
 inline constexpr int kObstaclesOfAStage = 380;
 
@@ -18,13 +18,13 @@ inline constexpr std::array kStageThemes{art::Theme::Park, art::Theme::Canyon, a
 
 // Obstacles are always warm and the balls cool, so that neither is taken for the other.
 inline constexpr std::array<ColorList, 5> kColorSets{{
-    {art::kCream, art::kPalePeach, art::kRed, art::kBlue, art::kWhite, art::kOrangeLight, art::kWhite},
+    {art::kCream, art::kPalePeach, art::kRed, art::kBlue, art::kWhite, art::kYellow, art::kWhite},
     {art::kCream, art::kPaleSky, art::kRed, art::kPurple, art::kYellow, art::kBlueLight, art::kWhite},
-    {art::kCream, art::kPaleLilac, art::kPinkDark, art::kTealDark, art::kYellow, art::kPurpleLight,
+    {art::kCream, art::kPaleLilac, art::kPink, art::kTealDark, art::kYellow, art::kPurpleLight,
      art::kCream},
-    {art::kCream, art::kPaleMint, art::kOrangeDark, art::kBlueDark, art::kWhite, art::kTealLight,
+    {art::kCream, art::kPaleLemon, art::kRed, art::kBlueDark, art::kWhite, art::kPinkLight,
      art::kCream},
-    {art::kCream, art::kPaleRose, art::kRedDark, art::kGreen, art::kWhite, art::kPinkLight, art::kWhite},
+    {art::kCream, art::kPaleRose, art::kRed, art::kGreen, art::kWhite, art::kPinkLight, art::kWhite},
 }};
 
 }  // namespace trellis::BallRoad

@@ -127,7 +127,7 @@ Object& BuildRider(Object& rig) {
     for (const float side : {-1.F, 1.F})
         b.Ellipsoid({side * 0.36F, 0.34F, 0}, {0.2F, 0.06F, 0.14F}, kOrangeLight, {0, 0, side * 25});
     Object& rider = rig.AddChild("Rider", {0, kArchHeight, 0});
-    AddModel(rider, "Chick", b).Add<Bob>(Vec3(0, 0.025F, 0), 0.4F);
+    AddModel(rider, "Chick", b, {.scale = 1.2F, .material = {.emission = 0.3F}}).Add<Bob>(Vec3(0, 0.025F, 0), 0.4F);
     return rider;
 }
 
@@ -187,8 +187,8 @@ Template SkittleLook(const ColorManager& colors) {
 
 Template DiamondLook() {
     MeshBuilder gem, spot;
-    AddGem(gem, {.scale = 0.52F}, kTeal);
-    spot.Sides(20).Ring({}, 0.42F, 0.6F, kTeal);
+    AddGem(gem, {.at = {0, 0.2F, 0}, .scale = 0.6F, .stretch = {1, 1.3F, 1}}, kTeal);
+    spot.Sides(20).Ring({}, 0.4F, 0.68F, kTealDark);
     return [gemMesh = gem.Build(), spotMesh = spot.Build()](Object& diamond) {
         Object& look = diamond.AddChild("Look");
         Object& model = AddModel(look, "Gem", gemMesh, {.material = {.gloss = 1, .emission = 0.35F}});
@@ -213,7 +213,8 @@ void DressPlayer(Player& player, Object& rig, Object& camera, const ColorManager
 
 void BuildFinishGate(Object& parent, Vec3 at) {
     MeshBuilder b;
-    AddFinishGate(b, {}, kRoadWidth + 0.6F);
+    // High enough for the camera to pass under it.
+ AddFinishGate(b, {.scale = 1.6F}, (kRoadWidth + 1) / 1.6F);
     for (const float side : {-1.F, 1.F})
         AddBalloons(b, {.at = {side * (kRoadWidth / 2 + 1.4F), 0, -1}, .scale = 1.5F});
     Object& place = parent.AddChild("FinishGate", {at.x, kRoadY + 0.01F, at.z});
@@ -230,7 +231,7 @@ void BuildSkittleBurst(Object& burst) {
 void BuildDiamondBurst(Object& burst) {
     AddBurst(burst, [](Object& object, Vec3 at) {
         PlaySparkles(object, at + kForward, 1.4F, kTealLight);
-        PlayFloatingText(object, at + Vec3(0, 0.8F, 2.5F), "+5", 0.9F);
+        PlayFloatingText(object, at + Vec3(0, 0.8F, 2.5F), "+5", 0.7F);
     });
 }
 

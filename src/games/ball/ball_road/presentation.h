@@ -25,7 +25,7 @@ public:
 
     MaterialPtr ground1Mat = SharedMaterial();
     MaterialPtr ground2Mat = SharedMaterial();
-    MaterialPtr obstacleMat = SharedMaterial({.gloss = 0.7F, .emission = 0.15F});
+    MaterialPtr obstacleMat = SharedMaterial({.gloss = 0.7F, .emission = 0.35F});
     MaterialPtr playerMainMat = SharedMaterial({.gloss = 1, .emission = 0.15F});
     MaterialPtr playerSubMat = SharedMaterial({.gloss = 1, .emission = 0.15F});
     MaterialPtr backgroundMainMat = SharedMaterial();

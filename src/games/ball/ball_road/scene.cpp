@@ -1,3 +1,4 @@
+#include "art/ground_cut.h"
 #include "art/landscape.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -47,12 +48,12 @@ void BuildAudio(Object& scene, GameController_BallRoad& game) {
 Object& BuildCamera(Object& scene, Object& ball) {
     auto& follower = scene.AddChild("CameraRig").Add<CameraManager>();
     follower.playerObj = ball;
-    follower.yOffset = 5.2F;
+    follower.yOffset = 4.8F;
     follower.zOffset = 6;
     follower.object.SetLocalPosition({0, follower.yOffset, -follower.zOffset - 1});
     follower.object.Add<BoxCollider>(Vec3(30, 30, 2)).isTrigger = true;
     follower.object.Add<Destroyer>();
-    Object& camera = follower.object.AddChild("Camera").SetLocalEuler({19, 0, 0});
+    Object& camera = follower.object.AddChild("Camera").SetLocalEuler({17, 0, 0});
     camera.Add<Camera>(CameraOptions{.fieldOfView = 54, .minAspect = 1.5F});
     return camera;
 }
@@ -138,7 +139,7 @@ void BuildScene(Object& scene) {
     game._rightKnee = BuildKnee(scene, BodyPointIndex::RightKnee);
     BuildAudio(scene, game);
     BuildWidgets(hud, game);
-    AddOpeningHint(hud, "ballroad.hint", {.icon = "icons/left-right-arrow"});
+    AddOpeningHint(hud, "ballroad.hint", {.icon = "icons/left-right-arrow", .at = {0, 275}, .width = 700});
 
     auto& colors = scene.AddChild("ColorManager").Add<ColorManager>();
     colors.colorSets.assign(kColorSets.begin(), kColorSets.end());
@@ -148,8 +149,9 @@ void BuildScene(Object& scene) {
     BuildGround(scene, game.player->object, colors);
     BuildStage(scene, game, colors);
     const unsigned stage = StoredStage(game.Settings());
-    BuildEndlessLandscape(scene, kStageThemes[(stage - 1) % kStageThemes.size()], camera,
+    Object& land = BuildEndlessLandscape(scene, kStageThemes[(stage - 1) % kStageThemes.size()], camera,
                           {.laneWidth = kRoadWidth + 5, .seed = stage});
+CutGround(land, {0, 20}, {kRoadWidth, 70});
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ private:
 
 void BuildProgress(Object& parent) {
     Image& fill = ProgressBar(
-        parent, {.at = {-190, 52}, .size = {240, 24}, .anchor = anchor::kBottomRight, .color = kTeal});
+        parent, {.at = {-210, 52}, .size = {240, 24}, .anchor = anchor::kBottomRight, .color = kTeal});
     fill.object.Add<StageProgress>();
     Icon(*fill.object.Parent(), "icons/chequered-flag", {.at = {146, 12}, .size = 64});
 }
@@ -32,7 +32,7 @@ void BuildAudioButton(Object& parent, bool efx) {
                                           .at = {68, efx ? -250 : -170},
                                           .size = Vec2(68),
                                           .anchor = anchor::kTopLeft,
-                                          .color = kCream});
+                                          .color = efx ? kBlueDark : kCream});
     auto& toggle = button.object.Add<AudioButton>();
     toggle.efx = efx;
     toggle.onSprite = efx ? "icons/speaker-high-volume" : "icons/musical-notes";
@@ -47,9 +47,9 @@ Object& BuildEndPanel(Object& card, GameController_BallRoad& game) {
     Object& root = AddRect(card, "EndPanel").object.SetActive(false);
     auto& panel = root.Add<EndPanel>();
     panel.gameManager = game;
-    Object& strip = Panel(root, {.at = {0, -432}, .size = {760, 80}, .color = kPanelDark}).object;
-    panel.textStage = Localize(Label(strip, "", {.at = {-215, 2}, .size = {260, 64}}));
-    panel.percentCompleted = Localize(Label(strip, "", {.at = {140, 2}, .size = {410, 64}}));
+    Object& strip = Panel(root, {.at = {0, -432}, .size = {640, 76}, .color = kPanelDark}).object;
+    panel.textStage = Localize(Label(strip, "", {.at = {-190, 2}, .size = {210, 64}}));
+    panel.percentCompleted = Localize(Label(strip, "", {.at = {115, 2}, .size = {360, 64}}));
     Button& button = PillButton(root, "", {.name = "NextStage", .at = {150, -300}, .size = {360, 130}});
     panel.buttonText = Localize(LabelOf(button));
     OnHoverOrTap(button, [&panel] { panel.ButtonClicked(); });
