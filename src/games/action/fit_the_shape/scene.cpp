@@ -105,7 +105,8 @@ void BuildScene(Object& scene) {
     auto& game = scene.AddChild("Controller").Add<GameController_FitTheShape>();
     HudCanvas& hud =
         BuildGameFrame(game, {.stars = {kStars}, .music = art::music::kDance, .sceneTakesOverModule = true});
-    AddOpeningHint(hud, "fitshape.hint", {.icon = "icons/up-down-arrow", .at = {0, -376}, .width = 620}, 0.3F);
+    AddOpeningHint(hud, "fitshape.hint", {.icon = "icons/up-down-arrow", .at = {0, -376}, .width = 620},
+                   0.3F);
 
     // Off to one side, so that the block does not hide the door.
     Object& camera = scene.AddChild("Camera", {4.2F, 5.4F, -17}).SetLocalEuler({8, -9.5F, 0});

@@ -150,7 +150,7 @@ MeshPtr BuildPlanks() {
     const Vec3 post{kTrackWidth / 2 + 2.2F, -kDeckHeight, 0};
     b.Rod(post, post + kUp * 1.9F, 0.08F, kWhite).Sphere(post + kUp * 2.F, 0.17F, kYellow);
     AddBunting(b, post + kUp * 1.8F, post + Vec3(0, 1.8F, kTrackLap), 0.7F);
-    
+
     return b.Build();
 }
 
@@ -179,7 +179,7 @@ void BuildTrack(Object& scene, Object& camera) {
     constexpr int kLaps = 13;
     Object& land = BuildEndlessLandscape(scene, Theme::Beach, camera, {.laneWidth = kTrackWidth + 9});
     CutGround(land, {0, 30}, {kTrackWidth, 80});
-// The land repeats by itself.
+    // The land repeats by itself.
     Scroll(land.SetLocalPosition(-kUp * kDeckHeight), 1e9F);
     Object& track = scene.AddChild("Track");
     const MeshPtr planks = BuildPlanks();

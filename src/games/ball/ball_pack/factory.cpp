@@ -38,8 +38,8 @@ public:
     void OnUpdate() override {
         const GameController_BallPack& game = *GameController_BallPack::_instance;
         slats_.velocity = -kForward * (game.IsPlaying() ? game._obstacleSpeed : 0);
-        band_.color = Mix(band_.color, IsAToyOnTheBand() ? kYellow : kYellowLight,
-                          Approach(20, Time().Delta()));
+        band_.color =
+            Mix(band_.color, IsAToyOnTheBand() ? kYellow : kYellowLight, Approach(20, Time().Delta()));
         air_.skyColor =
             Mix(air_.skyColor, Mix(daySky_, camera_.backgroundColor, kSkyTint), Approach(2, Time().Delta()));
     }
@@ -67,7 +67,8 @@ void BuildDeck(Object& parent) {
         for (float z = kBeltEnd; z < kFrontZ; z += 2)
             belts.Sides(8).Dome({side * kDeckWidth / 2, 0.3F, z}, {0.17F, 0.1F, 0.17F}, kCream);
     }
-    for (std::size_t i = 0; i < kLaneX.size(); ++i) belts.Quad({kLaneX[i], 0, kMiddle}, {kBeltWidth, kLength}, kBeltColors[i]);
+    for (std::size_t i = 0; i < kLaneX.size(); ++i)
+        belts.Quad({kLaneX[i], 0, kMiddle}, {kBeltWidth, kLength}, kBeltColors[i]);
     AddModel(parent, "Deck", deck, {.material = {.emission = 0.2F}}).tag = "Ground";
     AddModel(parent, "Belts", belts, {.castsShadow = false});
 }
@@ -159,7 +160,7 @@ void BuildYard(Object& parent) {
 void BuildFactory(Object& scene, Object& camera) {
     Object& land = BuildLandscape(scene, Theme::Blossom, {.centre = {0, 5}, .clear = {22, 30}});
     CutGround(land, {0, (kFrontZ + kBeltEnd) / 2}, {kDeckWidth, kFrontZ - kBeltEnd});
-land.SetLocalPosition({0, -kDeckHeight, 0});
+    land.SetLocalPosition({0, -kDeckHeight, 0});
     Object& factory = scene.AddChild("Factory");
     BuildDeck(factory);
     BuildHouse(factory);

@@ -20,10 +20,8 @@ inline constexpr std::array kStageThemes{art::Theme::Park, art::Theme::Canyon, a
 inline constexpr std::array<ColorList, 5> kColorSets{{
     {art::kCream, art::kPalePeach, art::kRed, art::kBlue, art::kWhite, art::kYellow, art::kWhite},
     {art::kCream, art::kPaleSky, art::kRed, art::kPurple, art::kYellow, art::kBlueLight, art::kWhite},
-    {art::kCream, art::kPaleLilac, art::kPink, art::kTealDark, art::kYellow, art::kPurpleLight,
-     art::kCream},
-    {art::kCream, art::kPaleLemon, art::kRed, art::kBlueDark, art::kWhite, art::kPinkLight,
-     art::kCream},
+    {art::kCream, art::kPaleLilac, art::kPink, art::kTealDark, art::kYellow, art::kPurpleLight, art::kCream},
+    {art::kCream, art::kPaleLemon, art::kRed, art::kBlueDark, art::kWhite, art::kPinkLight, art::kCream},
     {art::kCream, art::kPaleRose, art::kRed, art::kGreen, art::kWhite, art::kPinkLight, art::kWhite},
 }};
 

@@ -127,7 +127,8 @@ Object& BuildRider(Object& rig) {
     for (const float side : {-1.F, 1.F})
         b.Ellipsoid({side * 0.36F, 0.34F, 0}, {0.2F, 0.06F, 0.14F}, kOrangeLight, {0, 0, side * 25});
     Object& rider = rig.AddChild("Rider", {0, kArchHeight, 0});
-    AddModel(rider, "Chick", b, {.scale = 1.2F, .material = {.emission = 0.3F}}).Add<Bob>(Vec3(0, 0.025F, 0), 0.4F);
+    AddModel(rider, "Chick", b, {.scale = 1.2F, .material = {.emission = 0.3F}})
+        .Add<Bob>(Vec3(0, 0.025F, 0), 0.4F);
     return rider;
 }
 
@@ -214,7 +215,7 @@ void DressPlayer(Player& player, Object& rig, Object& camera, const ColorManager
 void BuildFinishGate(Object& parent, Vec3 at) {
     MeshBuilder b;
     // High enough for the camera to pass under it.
- AddFinishGate(b, {.scale = 1.6F}, (kRoadWidth + 1) / 1.6F);
+    AddFinishGate(b, {.scale = 1.6F}, (kRoadWidth + 1) / 1.6F);
     for (const float side : {-1.F, 1.F})
         AddBalloons(b, {.at = {side * (kRoadWidth / 2 + 1.4F), 0, -1}, .scale = 1.5F});
     Object& place = parent.AddChild("FinishGate", {at.x, kRoadY + 0.01F, at.z});

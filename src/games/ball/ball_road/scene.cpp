@@ -150,8 +150,8 @@ void BuildScene(Object& scene) {
     BuildStage(scene, game, colors);
     const unsigned stage = StoredStage(game.Settings());
     Object& land = BuildEndlessLandscape(scene, kStageThemes[(stage - 1) % kStageThemes.size()], camera,
-                          {.laneWidth = kRoadWidth + 5, .seed = stage});
-CutGround(land, {0, 20}, {kRoadWidth, 70});
+                                         {.laneWidth = kRoadWidth + 5, .seed = stage});
+    CutGround(land, {0, 20}, {kRoadWidth, 70});
 }
 
 }  // namespace

@@ -1,0 +1,154 @@
+#include "engine/physics/collider.h"
+#include "engine/ui/text.h"
+#include "frame/hud/hud_canvas.h"
+#include "games/ball/ball_road/audio_manager.h"
+#include "games/ball/ball_road/end_panel.h"
+#include "games/ball/ball_road/game_controller_ball_road.h"
+#include "games/ball/ball_road/obstacle_manager.h"
+#include "games/ball/ball_road/player.h"
+#include "support/game_play.h"
+#include "support/world_test.h"
+
+namespace trellis::BallRoad {
+namespace {
+
+using RoadGenerator = WorldTest;
+
+TEST_F(RoadGenerator, EndsEveryStageWithAFinishLineBeyondItsLastObstacle) {
+    constexpr int kRoadsOfAStage = 25;
+    auto& game = root.Add<GameController_BallRoad>();
+    game.SetEnabled(false);
+    game.gameStatus = GameStatus::PLAYING;
+    for (int stage = 1; stage <= 60; ++stage) {
+        StoreStage(services.settings, stage);
+        for (int i = 0; i < kRoadsOfAStage; ++i) {
+            auto& road = root.AddChild("Road").Add<ObstacleManager>();
+            road.gamePlayManager = game;
+            road.spawnDelay = 0;
+            road.obstaclePrefab = [](Object& obstacle) { obstacle.Add<Obstacle>(); };
+            road.finishLine = [](Object& finish) { finish.name = "Finish"; };
+            Frames(1);
+            ASSERT_EQ(road.obstacleLeft, 105 + 3 * stage);
+            road.CreateStage();
+            Frames(2 * road.obstacleLeft);
+
+            const Object& last = *road.object.Children().back();
+            ASSERT_EQ(last.name, "Finish") << "stage " << stage;
+            ASSERT_FLOAT_EQ(last.Position().z, road.lastObstacle->object.Position().z + 7);
+            for (const Obstacle* obstacle : road.object.GetAllInChildren<Obstacle>())
+                ASSERT_LT(std::abs(obstacle->startX), 4.2F) << "off the road in stage " << stage;
+            road.object.Destroy();
+        }
+    }
+}
+
+TEST_F(RoadGenerator, BuildsTheFinishLineWhenNoObstaclesAreLeftForIt) {
+    auto& game = root.Add<GameController_BallRoad>();
+    game.SetEnabled(false);
+    auto& road = root.AddChild("Road").Add<ObstacleManager>();
+    road.gamePlayManager = game;
+    road.obstacleBaseNumber = -5;
+    road.obstaclePrefab = [](Object& obstacle) { obstacle.Add<Obstacle>(); };
+    road.finishLine = [](Object& finish) { finish.name = "Finish"; };
+    Frames(1);
+    road.CreateStage();
+    Pass(3);
+    EXPECT_LT(road.obstacleLeft, 0);
+    EXPECT_EQ(road.object.Children().back()->name, "Finish");
+}
+
+class RoadPlay : public GamePlay {
+public:
+    RoadPlay() : GamePlay("ballroad") {}
+
+    // A trigger across the whole road, just ahead of the balls.
+    Handle<Object> Bar(const std::string& tag, float ahead) {
+        Object& bar =
+            game.object.SceneRoot().AddChild(tag, game.player->object.Position() + kForward * ahead);
+        bar.tag = tag;
+        bar.Add<BoxCollider>(Vec3(20, 0.2F, 0.2F)).isTrigger = true;
+        return bar;
+    }
+
+    GameController_BallRoad& game = Find<GameController_BallRoad>();
+};
+
+TEST(BallRoad, TheKneesSteerWithinTheRoad) {
+    RoadPlay play;
+    for (const auto& [step, x] : {std::pair{60.F, 1.F}, {-300.F, -3.F}}) {
+        play.Body().x = step;
+        play.Pass(1.5F);
+        EXPECT_NEAR(play.game.player->object.Position().x, x, 0.15F);
+    }
+}
+
+TEST(BallRoad, OfTwoObstaclesWithinASecondOnlyTheFirstCounts) {
+    RoadPlay play;
+    const Handle<Object> first = play.Bar("Obstacle", 0.8F);
+    const Handle<Object> second = play.Bar("Obstacle", 2.5F);
+    play.Pass(1);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(second);
+}
+
+TEST(BallRoad, APressInTheCountDownRollsTheBallButStartsNoSecondRowOfDiamonds) {
+    playtest::Session session;
+    session.OpenPanel("ballroad");
+    session.ChooseLevel(0);
+    session.WaitForScene();
+    session.Pass(0.5F);
+    session.Platform().input.primary.Set(true);
+    session.Step();
+    session.Platform().input.primary.Set(false);
+    session.WaitForStart();
+    session.Pass(0.5F);
+    EXPECT_GT(session.Find<Player>().object.Position().z, 10);
+    const std::vector diamonds = session.GetWorld().FindAllOfType<Diamond>();
+    ASSERT_EQ(diamonds.size(), 2U);
+    EXPECT_THAT(diamonds[0]->object.Position(), IsNear(Vec3(2.2F, 1.2F, 20), 0.1F));
+    EXPECT_THAT(diamonds[1]->object.Position(), IsNear(Vec3(-2.2F, 1.2F, 32), 0.2F));
+}
+
+TEST(BallRoad, TheFinishEndsThePlayAndNextLoadsTheNextStage) {
+    RoadPlay play;
+    ASSERT_TRUE(play.PassUntil([&] { return play.EndStars().has_value(); }, 119));
+    EXPECT_EQ(play.game.fillAmount, 1);
+    EXPECT_FALSE(play.Hud().replayBtn->IsActive());
+    const auto& panel = play.Find<EndPanel>();
+    EXPECT_EQ(panel.textStage->text, "STAGE  1");
+    EXPECT_EQ(panel.percentCompleted->text, "COMPLETED!");
+    EXPECT_EQ(panel.buttonText->text, "NEXT");
+    play.Tap("NextStage");
+    play.Pass(5);
+    EXPECT_EQ(play.Find<ObstacleManager>().currentStage, 2);
+    EXPECT_TRUE(play.Controller().IsPlaying());
+}
+
+TEST(BallRoad, AFinishMetTooEarlyIsACrashThatKeepsTheStage) {
+    RoadPlay play;
+    play.game.fillAmount = 0.625F;
+    play.Bar("Pass", 1);
+    play.Pass(2);
+    EXPECT_EQ(play.game.gameStatus, GameStatus::GAMEOVER);
+    EXPECT_EQ(std::ranges::count(play.game.object.SceneRoot().Children(), "Piece", &Object::name), 250);
+    EXPECT_EQ(play.Find<EndPanel>().percentCompleted->text, "COMPLETED 62%");
+    EXPECT_EQ(play.Find<EndPanel>().buttonText->text, "TRY AGAIN");
+    play.Tap("NextStage");
+    play.Pass(1);
+    EXPECT_EQ(play.Find<ObstacleManager>().currentStage, 1);
+}
+
+TEST(BallRoad, TheMuteSwitchesOutliveTheScene) {
+    RoadPlay play;
+    ASSERT_TRUE(AudioManager::Instance->musicSource->IsPlaying());
+    play.Tap("MuteMusic");
+    play.Tap("MuteEfx");
+    play.game.Reload();
+    play.Pass(5);
+    EXPECT_FALSE(AudioManager::Instance->musicSource->IsPlaying());
+    EXPECT_TRUE(AudioManager::Instance->IsEfxMute());
+    EXPECT_THAT(GameController_BallRoad::_instance->_point, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace trellis::BallRoad
