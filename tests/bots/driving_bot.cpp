@@ -26,7 +26,8 @@ public:
         const Vec3 aim = car.InverseTransformPoint(circuit_->At({here.along + reach, Lane(race, here)}));
         const float off = std::atan2(aim.x, aim.z) * kRadToDeg;
         const float wanted = off * kTiltPerDegreeOff + Clamp(off * kSlack, -kSlack, kSlack);
-        tilt_ = Lerp(tilt_, Clamp(wanted, -kMostTilt, kMostTilt), Approach(kHandRate, view.world.Time().RealDelta()));
+        tilt_ = Lerp(tilt_, Clamp(wanted, -kMostTilt, kMostTilt),
+                     Approach(kHandRate, view.world.Time().RealDelta()));
         if (view.seconds > 1.5F) body.HoldWheel(race.canDrive ? tilt_ : 0);
     }
 

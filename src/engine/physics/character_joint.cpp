@@ -18,7 +18,8 @@ physics::BulletSimulation& SimulationOf(const Component& component) {
 // Turns x onto `twist` and y towards `swing`.
 Quat JointFrame(Vec3 twist, Vec3 swing) {
     const Vec3 across = Normalized(glm::cross(twist, swing));
-    return across == Vec3(0) ? FromToRotation(kRight, twist) : LookRotation(across, glm::cross(across, twist));
+    return across == Vec3(0) ? FromToRotation(kRight, twist)
+                             : LookRotation(across, glm::cross(across, twist));
 }
 
 }  // namespace
@@ -72,7 +73,8 @@ void CharacterJoint::Release() {
 
 void CharacterJoint::Project() {
     const Vec3 place = connected_->Position() + connected_->Rotation() * connectedAnchor_;
-    if (glm::distance(body_.Position(), place) > projectionDistance && enableProjection) object.SetPosition(place);
+    if (glm::distance(body_.Position(), place) > projectionDistance && enableProjection)
+        object.SetPosition(place);
 }
 
 void CharacterJoint::Limit(int index, JointLimit low, JointLimit high, LimitSpring spring) {
@@ -96,7 +98,8 @@ void CharacterJoint::Limit(int index, JointLimit low, JointLimit high, LimitSpri
 void CharacterJoint::PushBack(Vec3 localAxis, float excess, LimitSpring spring) {
     constexpr float dt = Clock::kFixedStep;
     const Vec3 lever = glm::cross(body_.CenterOfMass(), localAxis);
-    const float inertia = glm::dot(body_.InertiaTensor(), localAxis * localAxis) + body_.mass * glm::dot(lever, lever);
+    const float inertia =
+        glm::dot(body_.InertiaTensor(), localAxis * localAxis) + body_.mass * glm::dot(lever, lever);
     const float stiffness = std::min(spring.spring, inertia / (2 * dt * dt));
     const float damping = std::min(spring.damper + stiffness * dt, inertia / dt);
     const Vec3 about = body_.Rotation() * localAxis;

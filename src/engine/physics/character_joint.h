@@ -20,8 +20,8 @@ struct LimitSpring {
     float damper = 0;
 };
 
-// A ball joint that holds its object's Rigidbody, at that object's origin, to another body, and limits how far
-// it turns from the pose that it has when the joint is created. The two bodies do not collide. The joint
+// A ball joint that holds its object's Rigidbody, at that object's origin, to another body, and limits how
+// far it turns from the pose that it has when the joint is created. The two bodies do not collide. The joint
 // rests while either takes no part.
 class CharacterJoint : public Component {
 public:

@@ -39,7 +39,8 @@ std::vector<Arc> RoundOff(const std::vector<Apex>& apexes) {
 art::Path Knots(const std::vector<Arc>& arcs) {
     float length = 0;
     Vec3 exit = arcs.back().PointAt(1);
-    for (const Arc& arc : arcs) length += glm::distance(std::exchange(exit, arc.PointAt(1)), arc.entry) + arc.Length();
+    for (const Arc& arc : arcs)
+        length += glm::distance(std::exchange(exit, arc.PointAt(1)), arc.entry) + arc.Length();
     const float spacing = length / std::round(length / kKnotSpacing);
     const int gridKnots = static_cast<int>(kGridLength / spacing);
 

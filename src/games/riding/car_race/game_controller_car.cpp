@@ -48,7 +48,8 @@ void GameController_Car::ShowHands(bool show) {
 
 void GameController_Car::PaintCars() {
     for (const Handle<MeshRenderer>& body : carBodies) {
-        const auto drawn = carColorMatsList.begin() + Random().Range(0, static_cast<int>(carColorMatsList.size()));
+        const auto drawn =
+            carColorMatsList.begin() + Random().Range(0, static_cast<int>(carColorMatsList.size()));
         body->SetMaterial(*drawn);
         if (&body != &carBodies.back()) carColorMatsList.erase(drawn);
     }
@@ -116,7 +117,8 @@ void GameController_Car::StartRace() {
 void GameController_Car::CheckPlaceInRace() {
     placeInRace = 1;
     for (const Handle<OppMove>& opp : opps) placeInRace += !opp->isBehindThePlayer;
-    for (const Handle<OppMove>& opp : opps) opp->speedMulti = placeInRace == 1 ? oppsSpeedMultiWhenPlayerIsFirst : 1;
+    for (const Handle<OppMove>& opp : opps)
+        opp->speedMulti = placeInRace == 1 ? oppsSpeedMultiWhenPlayerIsFirst : 1;
 }
 
 void GameController_Car::SetResetPoint(const Object& resetTransform) {

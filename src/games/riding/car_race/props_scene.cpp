@@ -30,8 +30,8 @@ void PlayNear(const Component& source, const Handle<Object>& player, sound::Name
 
 Object& AddFlame(Object& parent) {
     Object& flame = parent.AddChild("Flame");
-    flame.Add<TrailRenderer>(
-        TrailOptions{.time = 0.35F, .startColor = kYellow, .endColor = {1, 0.25F, 0.1F, 0.6F}, .normal = kUp});
+    flame.Add<TrailRenderer>(TrailOptions{
+        .time = 0.35F, .startColor = kYellow, .endColor = {1, 0.25F, 0.1F, 0.6F}, .normal = kUp});
     return flame.SetActive(false);
 }
 
@@ -44,7 +44,8 @@ void BuildBoostPad(Object& pad) {
     AddModel(pad, "Base", base, {.material = {.unlit = true}, .castsShadow = false});
     const MeshPtr mesh = arrow.Polygon({}, chevron, kYellow, flat).Build();
     for (const float row : {-1.F, 0.F, 1.F}) {
-        AddModel(pad, "Arrow", mesh, {.at = {0, 0.1F, row * 2}, .material = {.unlit = true}, .castsShadow = false})
+        AddModel(pad, "Arrow", mesh,
+                 {.at = {0, 0.1F, row * 2}, .material = {.unlit = true}, .castsShadow = false})
             .Add<Pulse>(0.14F, 0.6F, -row / 4);
     }
     // Sparks rise from it, to be seen from far off.
@@ -100,7 +101,8 @@ private:
 
     void Splash(Vec3 tyre) {
         PlaySplash(object, tyre + player_->Forward() * 3.F, 2);
-        if (Time().Now() - std::exchange(splashedAt_, Time().Now()) > 1) PlayNear(*this, player_, sound::kSplash);
+        if (Time().Now() - std::exchange(splashedAt_, Time().Now()) > 1)
+            PlayNear(*this, player_, sound::kSplash);
     }
 
     Handle<Object> player_;
@@ -147,7 +149,8 @@ Template Splinters(Handle<Object> player) {
                                                    .look = ParticleLook::Confetti});
         // Once the effect has been put in its place.
         auto& particles = effect.Require<ParticleSystem>();
-        particles.After(NextFrame(), [&particles, player] { PlayNear(particles, player, sound::kWoodBreak); });
+        particles.After(NextFrame(),
+                        [&particles, player] { PlayNear(particles, player, sound::kWoodBreak); });
     };
 }
 
@@ -158,7 +161,8 @@ struct Piece {
 
 void MakeBreakable(Object& prop, const std::vector<Piece>& pieces, const Handle<Object>& player) {
     prop.layer = kTracksideLayer;
-    for (const Piece& piece : pieces) AddModel(prop, "Piece", piece.mesh, {.at = piece.at, .material = kBright});
+    for (const Piece& piece : pieces)
+        AddModel(prop, "Piece", piece.mesh, {.at = piece.at, .material = kBright});
     auto& breakable = prop.Add<exploder>();
     breakable.debrisForce = 0.9F;
     breakable.debrisForceRadius = 7;
@@ -169,7 +173,8 @@ void MakeBreakable(Object& prop, const std::vector<Piece>& pieces, const Handle<
 // A pyramid of toy blocks.
 void BuildBlocks(Object& prop, Object& player) {
     std::vector<Piece> blocks;
-    for (const Vec2& cell : {Vec2(-1, 0), Vec2(0, 0), Vec2(1, 0), Vec2(-0.5F, 1), Vec2(0.5F, 1), Vec2(0, 2)}) {
+    for (const Vec2& cell :
+         {Vec2(-1, 0), Vec2(0, 0), Vec2(1, 0), Vec2(-0.5F, 1), Vec2(0.5F, 1), Vec2(0, 2)}) {
         MeshBuilder b;
         b.BevelBox({}, Vec3(kBlockSize), 0.08F, Shaded(PlayColor(blocks.size())));
         b.Polygon({0, 0, -kBlockSize / 2 - 0.01F}, StarOutline(0.3F, 0.14F), kWhite);
@@ -189,7 +194,8 @@ void BuildCrate(Object& prop, Object& player) {
     for (const Vec3& axis : {kRight, kUp, kForward}) {
         const MeshPtr board =
             MeshBuilder().BevelBox({}, (1.F - axis * 0.8F) * kSize * 0.6F, 0.05F, Shaded(kWood)).Build();
-        for (const float side : {-0.42F, 0.42F}) boards.push_back({board, (kUp * 0.55F + axis * side) * kSize});
+        for (const float side : {-0.42F, 0.42F})
+            boards.push_back({board, (kUp * 0.55F + axis * side) * kSize});
     }
     prop.Add<BoxCollider>(Vec3(kSize, 2 * kSize, kSize)).isTrigger = true;
     prop.Add<swapToExploder>().exploderObj = [boards, driver = Handle<Object>(player)](Object& copy) {

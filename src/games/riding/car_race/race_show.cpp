@@ -48,11 +48,12 @@ public:
 
 private:
     Handle<vehicleController> car_;
-    Camera& camera_ = object.AddChild("Lens").Add<Camera>(CameraOptions{.fieldOfView = kFieldOfView,
-                                                                        .minAspect = 1.5F,
-                                                                        .nearClip = 2,
-                                                                        .farClip = 2400,
-                                                                        .layerMask = ~(1U << kDashboardLayer)});
+    Camera& camera_ =
+        object.AddChild("Lens").Add<Camera>(CameraOptions{.fieldOfView = kFieldOfView,
+                                                          .minAspect = 1.5F,
+                                                          .nearClip = 2,
+                                                          .farClip = 2400,
+                                                          .layerMask = ~(1U << kDashboardLayer)});
     float yaw_;
     Vec3 followed_{0};
     // What is left of the way to a car that was put back.
@@ -68,7 +69,9 @@ public:
         const float speed = glm::dot(hit.relativeVelocity, hit.normal);
         const Rigidbody* other = hit.other.AttachedRigidbody();
         const bool isDebris = other && !other->isKinematic;
-        if (speed < kBumpSpeed || isDebris || Time().Now() < quietUntil_ || !GameController::instace->IsPlaying()) return;
+        if (speed < kBumpSpeed || isDebris || Time().Now() < quietUntil_ ||
+            !GameController::instace->IsPlaying())
+            return;
         quietUntil_ = Time().Now() + kSecondsBetweenBumps;
         const float strength = InverseLerp(0, kCrashSpeed, speed);
         PlayHit(object, hit.point + kUp * 0.4F, 0.8F + strength);
@@ -84,7 +87,8 @@ private:
 
 class CarShow : public Component {
 public:
-    CarShow(GameController_Car& race, Figure& driver, Object& lens) : race_(race), driver_(driver), lens_(lens) {}
+    CarShow(GameController_Car& race, Figure& driver, Object& lens)
+        : race_(race), driver_(driver), lens_(lens) {}
 
     void OnStart() override {
         car_.rbody->object.Add<Bumper>(*lens_);
@@ -132,22 +136,23 @@ private:
                                                                       .endSize = 2,
                                                                       .colors = {{1, 1, 1, 0.6F}},
                                                                       .sprite = "effects/puff"});
-    ParticleSystem& fire_ = object.AddChild("Exhaust", {0, 0.15F, -2})
-                                .Add<ParticleSystem>(ParticleOptions{.rate = 120,
-                                                                     .loop = true,
-                                                                     .playOnEnable = false,
-                                                                     .shape = EmitShape::Cone,
-                                                                     .radius = 0.3F,
-                                                                     .direction = -kForward,
-                                                                     .spread = 12,
-                                                                     .lifetime = {0.15F, 0.28F},
-                                                                     .speed = {6, 10},
-                                                                     .size = {0.5F, 0.8F},
-                                                                     .endSize = 0.2F,
-                                                                     .colors = {kYellow, kOrange, kYellowLight},
-                                                                     .endTint = kRedLight,
-                                                                     .look = ParticleLook::Disc,
-                                                                     .worldSpace = false});
+    ParticleSystem& fire_ =
+        object.AddChild("Exhaust", {0, 0.15F, -2})
+            .Add<ParticleSystem>(ParticleOptions{.rate = 120,
+                                                 .loop = true,
+                                                 .playOnEnable = false,
+                                                 .shape = EmitShape::Cone,
+                                                 .radius = 0.3F,
+                                                 .direction = -kForward,
+                                                 .spread = 12,
+                                                 .lifetime = {0.15F, 0.28F},
+                                                 .speed = {6, 10},
+                                                 .size = {0.5F, 0.8F},
+                                                 .endSize = 0.2F,
+                                                 .colors = {kYellow, kOrange, kYellowLight},
+                                                 .endTint = kRedLight,
+                                                 .look = ParticleLook::Disc,
+                                                 .worldSpace = false});
     float lean_ = 0;
     bool ended_ = false;
 };

@@ -17,8 +17,8 @@ constexpr float kSteerHintSeconds = 3;
 constexpr float kWrongWaySeconds = 1;
 
 Text& AddBadge(HudCanvas& hud, float x, float width, const char* icon) {
-    Text& text =
-        Localize(Badge(hud.object, "", {.at = {x, kTopRow}, .size = {width, 88}, .anchor = anchor::kTop, .icon = icon}));
+    Text& text = Localize(Badge(
+        hud.object, "", {.at = {x, kTopRow}, .size = {width, 88}, .anchor = anchor::kTop, .icon = icon}));
     text.object.Parent()->SetActive(false).Add<Appear>();
     return text;
 }
@@ -29,7 +29,8 @@ void Show(Object& widget, bool show) {
 
 class Readouts : public Component {
 public:
-    Readouts(GameController_Car& race, const Circuit& circuit, LoopTrigger& lapLine) : race_(race), circuit_(circuit) {
+    Readouts(GameController_Car& race, const Circuit& circuit, LoopTrigger& lapLine)
+        : race_(race), circuit_(circuit) {
         lapLine.lapBegun.Connect(*this, [this](int lap) { ShowLap(lap); });
         race.raceStarted.Connect(*this, [this] { ShowLap(1); });
     }
@@ -71,7 +72,8 @@ private:
     HudCanvas& hud_ = object.Require<HudCanvas>();
     Text& placeText_ = AddBadge(hud_, -170, 250, "icons/trophy");
     Text& lapText_ = AddBadge(hud_, 170, 340, "icons/chequered-flag");
-    Object& gripHint_ = AddHint(hud_, "driving.grip", {.icon = "driving/wheel", .at = {0, 382}, .width = 780});
+    Object& gripHint_ =
+        AddHint(hud_, "driving.grip", {.icon = "driving/wheel", .at = {0, 382}, .width = 780});
     Object& steerHint_ = AddHint(hud_, "driving.steer", {.icon = "driving/wheel"});
     Object& wrongWayHint_ = AddHint(hud_, "driving.wrongWay", {.icon = "icons/warning"});
     int place_ = 0;

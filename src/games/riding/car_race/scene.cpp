@@ -83,7 +83,8 @@ void BuildOpponent(Object& object, GameController_Car& race, const Circuit& circ
     opp.wheels.assign(model.wheels.begin(), model.wheels.end());
     opp.SetEnabled(false);
     for (const bool front : {true, false}) {
-        Object& zone = object.AddChild("PlaceZone", kForward * (front ? kPlaceZoneOffset : -kPlaceZoneOffset));
+        Object& zone =
+            object.AddChild("PlaceZone", kForward * (front ? kPlaceZoneOffset : -kPlaceZoneOffset));
         MakeZone(zone, {4 * kBarrierOffset, 12, 0.5F}).Add<OppPlaceTrigger>().isFront = front;
     }
     race.opps.emplace_back(opp);
@@ -108,12 +109,14 @@ void BuildScene(Object& scene) {
     const Level& level = kLevels.at(ChosenLevel());
     const Circuit circuit(level.apexes);
     auto& race = scene.AddChild("Controller").Add<GameController_Car>();
-    HudCanvas& hud = BuildGameFrame(
-        race, {.stars = std::vector<ReqScores>(kLevels.size(), {{1, 2, 3}}), .versus = true, .music = music::kRace});
+    HudCanvas& hud = BuildGameFrame(race, {.stars = std::vector<ReqScores>(kLevels.size(), {{1, 2, 3}}),
+                                           .versus = true,
+                                           .music = music::kRace});
     FillTables(race);
 
     Figure& driver = BuildPlayerCar(AddAt(scene, "Car", circuit.Place(kGrid[0], kAxleHeight)), race);
-    for (const int id : {1, 2}) BuildOpponent(AddAt(scene, "Opponent", circuit.Place(kGrid[id], kAxleHeight)), race, circuit, id);
+    for (const int id : {1, 2})
+        BuildOpponent(AddAt(scene, "Opponent", circuit.Place(kGrid[id], kAxleHeight)), race, circuit, id);
     Track& track = BuildTrack(scene, circuit, level);
     race.levelTracks[ChosenLevel()] = track;
     race.levelObstacles[ChosenLevel()] = BuildProps(scene, circuit, level, race.car->object);

@@ -51,7 +51,8 @@ void BuildWalls(Object& track, const Circuit& circuit) {
             const Vec3 from = circuit.At({step * i, side * kBarrierOffset});
             const Vec3 to = circuit.At({step * (i + 1), side * kBarrierOffset});
             Object& wall = track.AddChild("Wall", (from + to) / 2.F).LookAt(to);
-            wall.Add<BoxCollider>(Vec3(kWallSection, glm::distance(from, to)), kRight * (side * kWallSection.x / 2))
+            wall.Add<BoxCollider>(Vec3(kWallSection, glm::distance(from, to)),
+                                  kRight * (side * kWallSection.x / 2))
                 .material = kWall;
             wall.Add<Deflector>();
         }
@@ -76,7 +77,8 @@ void BuildTurnZone(Object& track, const Circuit& circuit, const Circuit::Bend& b
     for (int i = 0; i <= kSlices; ++i) {
         const float along = Lerp(bend.from, bend.to, i / (1.5F * kSlices));
         for (const float right : {-kZoneWidth / 2, kZoneWidth / 2}) {
-            for (const float height : {-1.F, kZoneHeight}) points.push_back(circuit.At({along, right}, height));
+            for (const float height : {-1.F, kZoneHeight})
+                points.push_back(circuit.At({along, right}, height));
         }
     }
     Object& zone = track.AddChild("Turn");
@@ -107,7 +109,8 @@ Track& BuildTrack(Object& scene, const Circuit& circuit, const Level& level) {
     BuildWalls(track.object, circuit);
     track.movePoints = BuildWaypoints(track.object, circuit, level.oppSpeed);
     for (const Circuit::Bend& bend : circuit.Bends()) BuildTurnZone(track.object, circuit, bend);
-    MakeZone(AddAt(track.object, "LapLine", circuit.Place({0})), {kZoneWidth, kZoneHeight, 0.5F}).Add<LoopTrigger>();
+    MakeZone(AddAt(track.object, "LapLine", circuit.Place({0})), {kZoneWidth, kZoneHeight, 0.5F})
+        .Add<LoopTrigger>();
     return track;
 }
 

@@ -46,7 +46,8 @@ void BuildRoad(Object& parent, const Circuit& circuit, const Level& level) {
         b.Quad({0, 0, 2.4F}, {3.8F, 0.25F}, kYellow);
         for (const float x : {-1.8F, 1.8F}) b.Quad({x, 0, 1.3F}, {0.22F, 2.2F}, kYellow);
     }
-    AddModel(parent, "Road", b, {.material = {.emission = LookOf(level.theme).night ? 0.5F : 0}, .castsShadow = false});
+    AddModel(parent, "Road", b,
+             {.material = {.emission = LookOf(level.theme).night ? 0.5F : 0}, .castsShadow = false});
 }
 
 void BuildKerbs(Object& parent, const Circuit& circuit, const Level& level) {
@@ -55,8 +56,9 @@ void BuildKerbs(Object& parent, const Circuit& circuit, const Level& level) {
     const float step = circuit.Length() / static_cast<float>(count);
     for (int i = 0; i < count; ++i) {
         for (const float side : {-1.F, 1.F}) {
-            const Path piece = Stretch(circuit, step * i, step * (i + 1) + 0.04F,
-                                       side * (kRoadEdge + kKerbWidth / 2 - 0.2F), kPaintHeight * (2 + i % 2));
+            const Path piece =
+                Stretch(circuit, step * i, step * (i + 1) + 0.04F, side * (kRoadEdge + kKerbWidth / 2 - 0.2F),
+                        kPaintHeight * (2 + i % 2));
             kerbs.At(piece[0]).Ribbon(piece, kKerbWidth, i % 2 ? kRed : kWhite);
         }
     }
@@ -71,12 +73,14 @@ void AddBarriers(Chunks& chunks, const Circuit& circuit, Color color) {
     const float step = circuit.Length() / static_cast<float>(count);
     for (int i = 0; i < count; ++i) {
         for (const float side : {-1.F, 1.F}) {
-            const Path ends = Stretch(circuit, step * i, step * (i + 1), side * (kBarrierOffset + kThickness / 2), -0.1F);
+            const Path ends =
+                Stretch(circuit, step * i, step * (i + 1), side * (kBarrierOffset + kThickness / 2), -0.1F);
             MeshBuilder& b = chunks.At(ends[0]);
             const auto scope = b.Push({.at = (ends[0] + ends[1]) / 2.F,
                                        .turn = {0, circuit.Heading(step * (i + 0.5F)), 0},
                                        .stretch = {kThickness, kBarrierHeight, 1}});
-            b.Extrude({}, section, glm::distance(ends[0], ends[1]) - 0.15F, 0, Shaded(i % 2 ? color : kCream, 0.15F));
+            b.Extrude({}, section, glm::distance(ends[0], ends[1]) - 0.15F, 0,
+                      Shaded(i % 2 ? color : kCream, 0.15F));
         }
     }
 }
@@ -108,7 +112,8 @@ void AddLandmarks(Chunks& chunks, const Circuit& circuit) {
             AddArch(b, {.scale = 2}, kPole + 1, color);
             continue;
         }
-        for (const float x : {-kPole, kPole}) AddFlag(b, {.at = {x, 0, 0}, .scale = 2, .stretch = {1, 1.3F, 1}}, color);
+        for (const float x : {-kPole, kPole})
+            AddFlag(b, {.at = {x, 0, 0}, .scale = 2, .stretch = {1, 1.3F, 1}}, color);
         AddBunting(b, {-kPole, 9.5F, 0}, {kPole, 9.5F, 0}, 1.2F);
     }
 }
@@ -118,7 +123,8 @@ Object& BuildStartGate(Object& parent, const Circuit& circuit, const Level& leve
     Object& gate = AddAt(parent, "Gate", circuit.Place({0.5F}));
     MeshBuilder b, red, green;
     // Sunk a little, to bury the gate's own line.
-    AddFinishGate(b, {.at = {0, -0.2F, 0}, .scale = kGateScale}, 2 * (kBarrierOffset + 1) / kGateScale, level.barrier);
+    AddFinishGate(b, {.at = {0, -0.2F, 0}, .scale = kGateScale}, 2 * (kBarrierOffset + 1) / kGateScale,
+                  level.barrier);
     const Vec3 box(0, 7, -0.7F);
     b.BevelBox(box, {7, 2.3F, 0.8F}, 0.3F, kInk);
     for (const float x : {-2.15F, 0.F, 2.15F}) {

@@ -53,7 +53,8 @@ Vec3 SlerpVector(Vec3 from, Vec3 to, float t) {
     const Vec3 axis = glm::cross(from, to - from);
     if (Normalized(axis) == Vec3(0)) return Lerp(from, to, t);
     const float radians = std::atan2(glm::length(axis), glm::dot(from, to)) * Clamp01(t);
-    return glm::angleAxis(radians, Normalized(axis)) * from * Lerp(1.F, glm::length(to) / glm::length(from), t);
+    return glm::angleAxis(radians, Normalized(axis)) * from *
+           Lerp(1.F, glm::length(to) / glm::length(from), t);
 }
 
 }  // namespace
@@ -83,10 +84,11 @@ void vehicleController::CountContacts() {
 // A centre of mass far below the floor rolls the car back onto its wheels, as a keel does a boat.
 void vehicleController::HelpRollOver() {
     const Vec3 keel(0, -kKeelDepth * object.LocalScale().y, 0);
-    roofOnGround = GetWorld()
-                       .Use<Physics>()
-                       .RaycastAll(physicsBody->Position(), physicsBody->Up(), kRoofRay, {.ignoreTriggers = true})
-                       .size() >= kRoofHits;
+    roofOnGround =
+        GetWorld()
+            .Use<Physics>()
+            .RaycastAll(physicsBody->Position(), physicsBody->Up(), kRoofRay, {.ignoreTriggers = true})
+            .size() >= kRoofHits;
     if (tiresOnGround == 0 && roofOnGround) rbody->centerOfMass = keel;
     if (tiresOnGround >= 3) rbody->centerOfMass = defaultCOG;
     if (unstableTime <= kKeelAfterSeconds || glm::length(rbody->velocity) >= kKeelBelowSpeed) return;
@@ -169,7 +171,8 @@ void vehicleController::FollowChassis() {
 }
 
 void vehicleController::OnLateUpdate() {
-    wheels->SetPosition(object.Position()).SetRotation((wheelTiltWithBody ? *vehicleBody : object).Rotation());
+    wheels->SetPosition(object.Position())
+        .SetRotation((wheelTiltWithBody ? *vehicleBody : object).Rotation());
 }
 
 Sequence vehicleController::CheckStuck() {

@@ -43,16 +43,20 @@ void vehicleController::OnCreate() {
 }
 
 Object& vehicleController::AddRigPart(const std::string& suffix, Vec3 position) {
-    return object.Parent()->AddChild(object.name + suffix).SetPosition(position).SetRotation(object.Rotation());
+    return object.Parent()
+        ->AddChild(object.name + suffix)
+        .SetPosition(position)
+        .SetRotation(object.Rotation());
 }
 
 void vehicleController::BuildChassis() {
-    const Vec3 middle = (wheelLeftFront->Position() + wheelRightFront->Position() + wheelLeftBack->Position() +
-                         wheelRightBack->Position()) /
+    const Vec3 middle = (wheelLeftFront->Position() + wheelRightFront->Position() +
+                         wheelLeftBack->Position() + wheelRightBack->Position()) /
                         4.F;
     physicsBody = AddRigPart(" physics", middle);
     // The models stay where they are.
-    for (Object* child : object.Children()) child->SetPosition(child->Position() + object.Position() - middle);
+    for (Object* child : object.Children())
+        child->SetPosition(child->Position() + object.Position() - middle);
     object.SetPosition(middle);
     rbody = physicsBody->Add<Rigidbody>();
     rbody->mass = kChassisMass;
