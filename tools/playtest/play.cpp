@@ -96,6 +96,8 @@ private:
         std::vector<double> stepMs;
         for (int frame = 0; report_.seconds < limit && !session_.EndStars(); ++frame) {
             session_.Step();
+            // A hand may rest on a button that leaves the game.
+            if (!HudCanvas::Instance) return;
             stepMs.push_back(session_.LastStepCpuMs());
             report_.seconds = static_cast<float>(frame + 1) / kFramesPerSecond;
             const int objects = session_.GetWorld().ObjectCount();

@@ -58,6 +58,8 @@ public:
 
     // Grades the play, stores its records and shows its stars.
     void ShowEnd();
+    // Only stores them, for a game whose own panel leads out of the play.
+    void StorePlay() { StoreRecords(Grade()); }
     // Takes the end screen away again, for a play that goes on behind it.
     void HideEnd();
     void OnBtnComplete(const std::string& id);

@@ -17,6 +17,11 @@ void MoveDemo::Hide() {
     art::Dismiss(hint_);
 }
 
+MoveDemo& MoveDemo::KeepAside() {
+    object.Parent()->SetLocalScale(0.7F).SetLocalPosition({472, 85, 0});
+    return *this;
+}
+
 void MoveDemo::OnUpdate() {
     const float step = Time().Delta() * speed;
     script_(seconds_ += step, child_.intent);

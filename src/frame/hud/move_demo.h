@@ -21,6 +21,8 @@ public:
     // With its hint. The end screen hides it too.
     void Show() { hint_.SetActive(true); }
     void Hide();
+    // Makes the picture smaller and moves it to the edge, for a wide play field.
+    MoveDemo& KeepAside();
 
     void OnUpdate() override;
     void Paint(UiPainter& painter) const override;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+
+#include "art/theme.h"
+#include "frame/hud/hud_canvas.h"
+
+// The field, in metres: the player's line is at z = 0.
+namespace trellis::ForestDefenseGame {
+
+inline constexpr float kLaneWidth = 3.6F;
+inline constexpr std::array kLanes{-kLaneWidth, 0.F, kLaneWidth};
+inline constexpr float kLaneLength = 21;
+inline constexpr float kEnemySpeed = 1.7F;
+inline constexpr float kItemSpeed = 4.5F;
+inline constexpr float kShotSpeed = 20;
+
+inline constexpr ReqScores kStars{{210, 385, 560}};
+
+// What stands for each kind of shot: the monster that it beats, and the arrow over that monster.
+struct Kind {
+    const char* tag;
+    Color color;
+    float arrowDegrees;
+};
+
+inline constexpr std::array<Kind, 3> kKinds{{
+    {"Enemy1", art::kBlue, 58},
+    {"Enemy2", art::kOrange, -58},
+    {"Enemy3", art::kPurple, 0},
+}};
+
+// The day goes by as the ladder is climbed, an hour for each three levels.
+struct Hour {
+    art::Theme sky;
+    Color sun;
+    Color shade;
+};
+
+inline constexpr std::array<Hour, 4> kHours{{
+    {art::Theme::Park, Rgb(0xFFFBF0), Rgb(0xB3C2E3)},
+    {art::Theme::Autumn, Rgb(0xFFEBB8), Rgb(0xC2B8C2)},
+    {art::Theme::SunsetCity, Rgb(0xFFD6CC), Rgb(0xC2A3E0)},
+    {art::Theme::Night, Rgb(0xA3BDFF), Rgb(0x708AE6)},
+}};
+
+}  // namespace trellis::ForestDefenseGame
