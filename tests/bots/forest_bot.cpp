@@ -18,7 +18,8 @@ struct Swipe {
     Vec2 from;
     Vec2 to;
 };
-const std::array<Swipe, 3> kSwipes{{{{-30, -220}, {210, 220}}, {{-30, 220}, {210, -220}}, {{-170, -30}, {300, -30}}}};
+const std::array<Swipe, 3> kSwipes{
+    {{{-30, -220}, {210, 220}}, {{-30, 220}, {210, -220}}, {{-170, -30}, {300, -30}}}};
 
 // The nearest one that is still in front of the player.
 template <class T>
@@ -42,7 +43,8 @@ public:
         const Walker* goal = item ? item : enemy;
         if (goal) body.x = goal->object.Position().x / kLaneWidth * kStepPerLane;
 
-        if (enemy != target_.Get() || view.seconds - since_ > kWindUpSeconds + kStrokeSeconds) since_ = view.seconds;
+        if (enemy != target_.Get() || view.seconds - since_ > kWindUpSeconds + kStrokeSeconds)
+            since_ = view.seconds;
         target_ = enemy;
         if (!enemy) return;
         const auto kind = std::ranges::find(kKinds, enemy->object.tag, &Kind::tag);

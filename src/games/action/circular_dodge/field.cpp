@@ -34,8 +34,9 @@ void ObstacleSpawner::OnStart() {
         ChooseX();
         const bool crosses = currentDirection != lastDirection;
         if (lastObject) {
-            finalPosition.y = lastObject->LocalPosition().y +
-                              (crosses ? Random().Range(kMinCrossingGap, kMaxCrossingGap) : Random().Range(minY, maxY));
+            finalPosition.y =
+                lastObject->LocalPosition().y +
+                (crosses ? Random().Range(kMinCrossingGap, kMaxCrossingGap) : Random().Range(minY, maxY));
         } else {
             finalPosition.y = startingPos;
         }
@@ -55,7 +56,8 @@ void ObstacleSpawner::ChooseX() {
 
 void ObstacleSpawner::Place(Object& obstacle) {
     obstacle.SetLocalPosition(Vec3(finalPosition, 0));
-    lastObsIndex = static_cast<int>(std::ranges::find(_obstacles, Handle<Object>(obstacle)) - _obstacles.begin());
+    lastObsIndex =
+        static_cast<int>(std::ranges::find(_obstacles, Handle<Object>(obstacle)) - _obstacles.begin());
     lastObject = obstacle;
     lastDirection = currentDirection;
 }

@@ -95,9 +95,11 @@ void ColorLerpGradiant::OnEnable() {
 void ColorLerpGradiant::OnUpdate() {
     if (myGradient.empty()) return;
     const std::size_t last = myGradient.size() - 1;
-    const float place = PingPong(static_cast<float>(Time().Now()) / strobeDuration, 1) * static_cast<float>(last);
+    const float place =
+        PingPong(static_cast<float>(Time().Now()) / strobeDuration, 1) * static_cast<float>(last);
     const auto key = static_cast<std::size_t>(place);
-    _cam->backgroundColor = Lerp(myGradient[key], myGradient[std::min(key + 1, last)], place - std::floor(place));
+    _cam->backgroundColor =
+        Lerp(myGradient[key], myGradient[std::min(key + 1, last)], place - std::floor(place));
 }
 
 void TranslatePlayer::OnFixedUpdate() {

@@ -27,7 +27,9 @@ void showAndroidToast(const std::string& message);
 class ScaleLerper : public Component {
 public:
     Sequence LerpScale(Handle<Object> target, Vec3 from, Vec3 to, float time);
-    void LerpTheObject(Object& target, Vec3 from, Vec3 to, float time) { Run(LerpScale(target, from, to, time)); }
+    void LerpTheObject(Object& target, Vec3 from, Vec3 to, float time) {
+        Run(LerpScale(target, from, to, time));
+    }
 
     float speed = 2;
 };

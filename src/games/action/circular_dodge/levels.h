@@ -28,7 +28,7 @@ inline constexpr std::array kPool{Piece::Star, Piece::Star, Piece::Star, Piece::
 inline constexpr ReqScores kStars{{210, 385, 560}};
 
 // The planet's colour for each two levels of the ladder.
-inline constexpr std::array kPlanetColors{art::kWater, art::kTeal,   art::kLime,
-                                          art::kPink, art::kPurpleLight, art::kOrange};
+inline constexpr std::array kPlanetColors{art::kWater, art::kTeal,        art::kLime,
+                                          art::kPink,  art::kPurpleLight, art::kOrange};
 
 }  // namespace trellis::CircularDodge

@@ -121,7 +121,8 @@ void SoundManager::SetMusicSprites() {
 }
 
 void SoundManager::ManageAudioVolume() {
-    for (const Handle<AudioSource>& source : allAudio) ApplyMute(*source, GamePreferences(Settings()).Sound.Get());
+    for (const Handle<AudioSource>& source : allAudio)
+        ApplyMute(*source, GamePreferences(Settings()).Sound.Get());
 }
 
 void SoundManager::ManageBGVolume() {

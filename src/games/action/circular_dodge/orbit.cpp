@@ -53,7 +53,9 @@ private:
 void BuildTrack(Object& scene) {
     MeshBuilder b;
     const Vec3 upright{-90, 0, 0};
-    b.Sides(64).Ring({0, 0, 0.1F}, kOrbitRadius - 0.018F, kOrbitRadius + 0.018F, kPurpleLight, upright).Sides(20);
+    b.Sides(64)
+        .Ring({0, 0, 0.1F}, kOrbitRadius - 0.018F, kOrbitRadius + 0.018F, kPurpleLight, upright)
+        .Sides(20);
     for (int stop = 0; stop < kStops; ++stop) {
         const Vec3 at = Euler(0, 0, kTurnDegrees * stop) * kUp * kOrbitRadius;
         b.Disc(at, 0.13F, kPaleLilac, upright).Disc(at - 0.02F * kForward, 0.095F, kNavy, upright);
@@ -73,11 +75,13 @@ Object& BuildPlanet(Object& scene, GameController_CircularDodge& game) {
     planet.Add<Pulse>(0.025F, 2.5F);
     MeshBuilder globe;
     globe.Sides(28).Sphere({}, 1, Shaded(kWhite, 0.2F)).Sides(10);
-    for (const Vec2& crater : {Vec2(-22, 30), Vec2(-38, -55), Vec2(-140, 35), Vec2(-125, -70), Vec2(-75, 72)}) {
+    for (const Vec2& crater :
+         {Vec2(-22, 30), Vec2(-38, -55), Vec2(-140, 35), Vec2(-125, -70), Vec2(-75, 72)}) {
         const Vec3 turn(crater, 0);
         globe.Torus(Euler(turn) * kUp * 0.98F, 0.15F, 0.045F, kSilver, turn);
     }
-    auto& paint = AddModel(planet, "Globe", globe, {.material = {.gloss = 0.5F, .emission = 0.55F}}).Require<MeshRenderer>();
+    auto& paint = AddModel(planet, "Globe", globe, {.material = {.gloss = 0.5F, .emission = 0.55F}})
+                      .Require<MeshRenderer>();
     paint.color = kPlanetColors.front();
     MeshBuilder face;
     AddSmile(face);
@@ -97,8 +101,10 @@ Object& BuildMoon(Object& shape) {
     const auto scope = b.Push({.scale = 1.12F * kMoonRadius, .sides = 20});
     b.Sphere({}, 1, Shaded(kWhite, 0.12F));
     AddSmile(b);
-    Object& model = AddModel(moon, "Model", b, {.at = -0.5F * kForward, .material = {.gloss = 0.6F, .emission = 0.5F}});
-    AddModel(model, "Glow", MeshBuilder().Glow({}, Vec2(0.5F), kTealLight.WithAlpha(0.9F), kTealLight.WithAlpha(0)),
+    Object& model =
+        AddModel(moon, "Model", b, {.at = -0.5F * kForward, .material = {.gloss = 0.6F, .emission = 0.5F}});
+    AddModel(model, "Glow",
+             MeshBuilder().Glow({}, Vec2(0.5F), kTealLight.WithAlpha(0.9F), kTealLight.WithAlpha(0)),
              {.at = 0.3F * kForward, .material = {.unlit = true}});
     AddTrail(moon, 0.8F * kMoonRadius, kTealLight, 0.3F);
 

@@ -65,8 +65,9 @@ SheetParts BuildSheet(Object& canvas, Controller& game, const char* titleKey, co
 }
 
 void AddButton(Object& parent, const char* name, const Sprite& icon, Vec2 at, Color color,
-                 std::function<void()> action) {
-    Button& button = RoundButton(parent, icon, {.name = name, .at = at, .size = Vec2(kButtonSize), .color = color});
+               std::function<void()> action) {
+    Button& button =
+        RoundButton(parent, icon, {.name = name, .at = at, .size = Vec2(kButtonSize), .color = color});
     OnHoverOrTap(button, std::move(action));
 }
 
@@ -78,11 +79,15 @@ Image& AddSwitch(Object& parent, const char* name, float x, std::function<void()
 }
 
 void BuildStartPanel(Object& canvas, Controller& game, MenuController& menu) {
-    Object& card = Panel(canvas, {.name = "Start", .at = {-205, 190}, .size = {360, 320}, .anchor = anchor::kBottomRight}).object;
+    Object& card =
+        Panel(canvas,
+              {.name = "Start", .at = {-205, 190}, .size = {360, 320}, .anchor = anchor::kBottomRight})
+            .object;
     card.Add<Appear>();
     card.Add<ShowsScores>(menu);
     const auto line = [&](float y) -> Text& {
-        return Localize(Label(card, "", {.at = {0, y}, .size = {310, 52}, .textSize = 40, .color = kTextDark}));
+        return Localize(
+            Label(card, "", {.at = {0, y}, .size = {310, 52}, .textSize = 40, .color = kTextDark}));
     };
     menu.LastScoreText = line(115);
     menu.HighScoreText = line(62);
@@ -95,14 +100,18 @@ void BuildGameOverPanel(Object& canvas, Controller& game, MenuController& menu) 
     const SheetParts sheet = BuildSheet(canvas, game, "circulardodge.gameOver",
                                         {.name = "GameOver", .size = {700, 420}, .color = kRed});
     Icon(sheet.card, "icons/gem-stone", {.at = {-120, 60}, .size = 120});
-    game.gameoverScoreText = Localize(Title(sheet.card, "", {.at = {60, 60}, .size = {220, 150}, .textSize = 130, .color = kAccent}));
-    Text& best = Localize(Label(sheet.card, "", {.at = {0, -65}, .size = {560, 70}, .textSize = 52, .color = kTextDark}));
+    game.gameoverScoreText = Localize(
+        Title(sheet.card, "", {.at = {60, 60}, .size = {220, 150}, .textSize = 130, .color = kAccent}));
+    Text& best = Localize(
+        Label(sheet.card, "", {.at = {0, -65}, .size = {560, 70}, .textSize = 52, .color = kTextDark}));
     auto& highlight = best.object.Add<Animator>();
     highlight.AddState(AnimationClip("Default", 1))
-        .AddState(AnimationClip("highlighScore", 0.8F, Wrap::Loop).Scale("", {{0, Vec3(1)}, {0.4F, Vec3(1.15F)}, {0.8F, Vec3(1)}}));
+        .AddState(AnimationClip("highlighScore", 0.8F, Wrap::Loop)
+                      .Scale("", {{0, Vec3(1)}, {0.4F, Vec3(1.15F)}, {0.8F, Vec3(1)}}));
     AddButton(sheet.card, "leave", glyph::kHome, {-210, -210}, kBlue, [&game] { game.ExitGame_Gameover(); });
     AddButton(sheet.card, "options", kGearIcon, {0, -210}, kYellow, [&menu] { menu.OpenSettingsPanel(); });
-    AddButton(sheet.card, "restart", glyph::kReplay, {210, -210}, kGreen, [&game] { game.RestartGame_Gameover(); });
+    AddButton(sheet.card, "restart", glyph::kReplay, {210, -210}, kGreen,
+              [&game] { game.RestartGame_Gameover(); });
     game.GameoverPanel = sheet.root;
     game.gameoverAnimator = sheet.animator;
     game.gameoverHighScoreText = best;
@@ -119,7 +128,8 @@ void BuildSettingsPanel(Object& canvas, Controller& game, MenuController& menu) 
 }
 
 void BuildExitPanel(Object& canvas, Controller& game, MenuController& menu) {
-    const SheetParts sheet = BuildSheet(canvas, game, "circulardodge.exit", {.name = "Exit", .size = {760, 320}});
+    const SheetParts sheet =
+        BuildSheet(canvas, game, "circulardodge.exit", {.name = "Exit", .size = {760, 320}});
     AddButton(sheet.card, "stay", glyph::kClose, {-130, -25}, kRed, [&menu] { menu.CloseExitPanel(); });
     AddButton(sheet.card, "yes", glyph::kCheck, {130, -25}, kGreen, [&menu] { menu.ExitApplication(); });
     menu.ExitPanel = sheet.root;
@@ -130,8 +140,13 @@ void BuildExitPanel(Object& canvas, Controller& game, MenuController& menu) {
 
 void BuildPanels(Object& scene, Controller& game, MenuController& menu) {
     Object& canvas = AddCanvas(scene, "Panels", kSortingOrder).object;
-    game.ScoreText = Badge(canvas, "0", {.name = "Counter", .at = {125, -175}, .size = {164, 76},
-                                         .anchor = anchor::kTopLeft, .color = kTealDark, .icon = "icons/gem-stone"});
+    game.ScoreText = Badge(canvas, "0",
+                           {.name = "Counter",
+                            .at = {125, -175},
+                            .size = {164, 76},
+                            .anchor = anchor::kTopLeft,
+                            .color = kTealDark,
+                            .icon = "icons/gem-stone"});
     BuildStartPanel(canvas, game, menu);
     BuildGameOverPanel(canvas, game, menu);
     BuildSettingsPanel(canvas, game, menu);

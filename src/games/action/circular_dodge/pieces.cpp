@@ -39,7 +39,8 @@ MeshPtr ModelGlow(Color color, float radius) {
 }
 
 void AddGlow(Object& piece, const MeshPtr& glow) {
-    AddModel(piece, "Glow", glow, {.at = 0.5F * kForward, .material = {.unlit = true}}).Add<Pulse>(0.12F, 0.9F);
+    AddModel(piece, "Glow", glow, {.at = 0.5F * kForward, .material = {.unlit = true}})
+        .Add<Pulse>(0.12F, 0.9F);
 }
 
 Object& BuildBurst(Object& scene, Color color, float size) {
@@ -66,7 +67,8 @@ Template Star() {
         star.name = "Star";
         star.layer = kStruckLayer;
         star.Add<CircleCollider2D>(kStarReach);
-        AddModel(star, "Model", mesh, {.material = {.gloss = 1, .emission = 0.55F}}).Add<Sway>(Vec3(0, 25, 14), 1.6F);
+        AddModel(star, "Model", mesh, {.material = {.gloss = 1, .emission = 0.55F}})
+            .Add<Sway>(Vec3(0, 25, 14), 1.6F);
         AddGlow(star, glow);
     };
 }
@@ -122,7 +124,8 @@ Object& BuildBlock(Object& obstacle) {
     const Vec3 aside = 0.07F * kBlockScale * kRight, up = 0.09F * kBlockScale * kUp;
     block.Add<Animator>()
         .AddState(AnimationClip("Default", 1))
-        .AddState(AnimationClip("Sway", 1.6F, Wrap::Loop).Move("", {{0, -aside}, {0.8F, aside}, {1.6F, -aside}}))
+        .AddState(
+            AnimationClip("Sway", 1.6F, Wrap::Loop).Move("", {{0, -aside}, {0.8F, aside}, {1.6F, -aside}}))
         .AddState(AnimationClip("Hop", 1.2F, Wrap::Loop).Move("", {{0, -up}, {0.6F, up}, {1.2F, -up}}));
     return block;
 }
@@ -148,7 +151,8 @@ void BuildObstacles(Object& scene, GameController_CircularDodge& game) {
     Object& burst = BuildBurst(scene, kRed, 0.9F);
     const Template star = Star();
     for (const Piece piece : kPool) {
-        Object& obstacle = pool.AddChild("Obstacle", {0, spawner.startingPos, 0}).SetLocalScale(kObstacleScale);
+        Object& obstacle =
+            pool.AddChild("Obstacle", {0, spawner.startingPos, 0}).SetLocalScale(kObstacleScale);
         obstacle.Add<Rigidbody2D>().isKinematic = true;
         auto& mover = obstacle.Add<ObstacleMover>();
         Object& block = BuildBlock(obstacle);
@@ -160,7 +164,8 @@ void BuildObstacles(Object& scene, GameController_CircularDodge& game) {
 void BuildGem(Object& scene, GameController_CircularDodge& game, PlayerManager& player) {
     auto& spawner = scene.AddChild("GemSpawner").Add<SpawnGems>();
     for (const float stop : {-2.F, -1.F, 1.F, 2.F})
-        spawner.points.emplace_back(spawner.object.AddChild("Point", Euler(0, 0, kTurnDegrees * stop) * kUp * kOrbitRadius));
+        spawner.points.emplace_back(
+            spawner.object.AddChild("Point", Euler(0, 0, kTurnDegrees * stop) * kUp * kOrbitRadius));
     Object& gem = scene.AddChild("Gem").SetActive(false);
     gem.layer = kPlayerLayer;
     gem.Add<CircleCollider2D>(0.15F).isTrigger = true;

@@ -23,9 +23,11 @@ constexpr float kHintSeconds = 8;
 
 void BuildSky(Object& scene, GameController_CircularDodge& game) {
     Object& eye = scene.AddChild("Camera", {0, kViewY, -10});
-    eye.Add<Camera>(CameraOptions{.orthographic = true, .orthographicSize = kHalfHeight, .clear = ClearMode::Color});
+    eye.Add<Camera>(
+        CameraOptions{.orthographic = true, .orthographicSize = kHalfHeight, .clear = ClearMode::Color});
     game.crashed.Connect(eye, [&eye] { Shake(eye, 0.08F, 0.5F); });
-    scene.Add<Environment>(Atmosphere{.sunElevation = 35, .sunAzimuth = 205, .hazeStrength = 0, .shadowRange = 0});
+    scene.Add<Environment>(
+        Atmosphere{.sunElevation = 35, .sunAzimuth = 205, .hazeStrength = 0, .shadowRange = 0});
     BuildBackdrop(scene, BackdropTheme::Space, {.centre = {0, kViewY, 12}, .halfHeight = kHalfHeight});
 }
 
@@ -58,7 +60,8 @@ void BuildScene(Object& scene) {
     auto& game = host.Add<GameController_CircularDodge>();
     host.Add<GameSceneManager3>();
     game._scaleLerper = host.Add<ScaleLerper>();
-    HudCanvas& hud = BuildGameFrame(game, {.stars = {kStars}, .music = music::kSpace, .sceneTakesOverModule = true});
+    HudCanvas& hud =
+        BuildGameFrame(game, {.stars = {kStars}, .music = music::kSpace, .sceneTakesOverModule = true});
 
     BuildSky(scene, game);
     BuildSounds(scene, game);

@@ -263,7 +263,8 @@ void Controller::ShowProgress() const {
 }
 
 void Controller::Freeze(float seconds) {
-    if (auto* enemy = GetWorld().FindOfType<FDGEnemy>()) Send(enemy->object, "SetSpeedMultiplier", {kFrozenSpeed});
+    if (auto* enemy = GetWorld().FindOfType<FDGEnemy>())
+        Send(enemy->object, "SetSpeedMultiplier", {kFrozenSpeed});
     powerUps_.push_back(After(Seconds(seconds), [this] {
         // Also with no enemy left to tell, or all later ones would be frozen.
         FDGEnemy::speedMultiplier = 1;

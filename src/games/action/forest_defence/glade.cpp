@@ -30,7 +30,8 @@ void AddPath(MeshBuilder& b, float x, Rng& rng) {
     b.Ribbon(line, kTread, Mix(kSand, kWood, 0.25F)).Sides(7);
     for (const float side : kSides) {
         b.Ribbon(line, kEdge, Mix(kSand, kWood, 0.55F), side * (kTread + kEdge) / 2);
-        b.Ribbon(line, kGrassWidth, LookOf(Theme::Park).ground, side * (kTread / 2 + kEdge + kGrassWidth / 2));
+        b.Ribbon(line, kGrassWidth, LookOf(Theme::Park).ground,
+                 side * (kTread / 2 + kEdge + kGrassWidth / 2));
     }
     for (int i = 0; i < 16; ++i) {
         const Vec3 at(x + rng.Range(-1.F, 1.F), 0.04F, rng.Range(-3.F, kLaneLength));
@@ -73,12 +74,14 @@ void AddVerge(MeshBuilder& b, float side, Rng& rng) {
     for (int i = 0; i < 9; ++i) {
         const float z = 2.5F + 2.4F * i;
         const auto spot = [&](float near, float far, float scale) {
-            return art::Placement{.at = {side * (kHalfWidth + rng.Range(near, far)), 0, z + rng.Range(-1.F, 1.F)},
-                             .turn = {0, rng.Range(0.F, 360.F), 0},
-                             .scale = scale * rng.Range(0.8F, 1.2F),
-                             .sides = 7};
+            return art::Placement{
+                .at = {side * (kHalfWidth + rng.Range(near, far)), 0, z + rng.Range(-1.F, 1.F)},
+                .turn = {0, rng.Range(0.F, 360.F), 0},
+                .scale = scale * rng.Range(0.8F, 1.2F),
+                .sides = 7};
         };
-        i % 3 == 1 ? AddMushroom(b, spot(0.6F, 1.4F, 2.2F)) : AddFlowers(b, spot(0.4F, 1.2F, 1.5F), rng.Pick(kPetals));
+        i % 3 == 1 ? AddMushroom(b, spot(0.6F, 1.4F, 2.2F))
+                   : AddFlowers(b, spot(0.4F, 1.2F, 1.5F), rng.Pick(kPetals));
         if (i % 2 == 0) AddBush(b, spot(2, 2.8F, 1.1F), kLimeDark);
         i % 3 == 0 ? AddRoundTree(b, spot(4.5F, 6, 1), kGreen) : AddPine(b, spot(3.8F, 6, 1.1F));
         AddPine(b, spot(7.5F, 12, 1.4F), Mix(kGreenDark, kTealDark, rng.Value()));
@@ -89,8 +92,9 @@ void AddVerge(MeshBuilder& b, float side, Rng& rng) {
 void AddGarden(MeshBuilder& b, float side) {
     const auto scope = b.Push({.stretch = {side, 1, 1}, .sides = 8});
     const float left = kHalfWidth + 0.6F;
-    AddFence(b, {{left, 0, -3}, {left, 0, -1}, {left, 0, 1}, {left + 2, 0, 1}, {left + 4, 0, 1}, {left + 6, 0, 1}},
-             kCream);
+    AddFence(
+        b, {{left, 0, -3}, {left, 0, -1}, {left, 0, 1}, {left + 2, 0, 1}, {left + 4, 0, 1}, {left + 6, 0, 1}},
+        kCream);
     b.BevelBox({left + 3.3F, 0, -1.3F}, {5.6F, 0.25F, 3.4F}, 0.1F, kWoodDark);
     for (int i = 0; i < 6; ++i) {
         const Vec3 at(left + 1.3F + 1.4F * (i / 2), 0.4F, -0.4F - 1.4F * (i % 2));
@@ -151,9 +155,8 @@ void BuildGlade(Object& scene, GameController_ForestDefence& game) {
     CutGround(glade, {0, kLaneLength / 2 - 3}, {2 * kHalfWidth, kLaneLength + 8});
     auto& air = glade.Require<Environment>();
     air.shadowRange = 42;
-    game.climbed.Connect(air, [&air](int level) {
-        FadeToHour(air, kHours.at((level - 1) / kLevelsPerHour));
-    });
+    game.climbed.Connect(air,
+                         [&air](int level) { FadeToHour(air, kHours.at((level - 1) / kLevelsPerHour)); });
     Rng rng(4);
     BuildGround(glade, rng);
     BuildLair(glade, rng);

@@ -56,21 +56,26 @@ void ShowSwipes(float seconds, platform::BodyIntent& body) {
     constexpr std::array kRises{-230.F, 230.F, 0.F};
     const float rise = kRises[static_cast<std::size_t>(seconds / kSwipeSeconds) % kRises.size()];
     const bool windingUp = Repeat(seconds, kSwipeSeconds) < kSwipeSeconds / 2;
-    body.rightArm = {.fromShoulder = windingUp ? Vec2(-60, -rise) : Vec2(280, rise), .speed = windingUp ? 900.F : 2600.F};
+    body.rightArm = {.fromShoulder = windingUp ? Vec2(-60, -rise) : Vec2(280, rise),
+                     .speed = windingUp ? 900.F : 2600.F};
 }
 
 void BuildCounter(Controller& game) {
     Object& card = AddRect(*game.gameCanvas, "Counter", {{150, -190}, {230, 110}, anchor::kTopLeft}).object;
     card.Add<Appear>();
-    game.scoreText = Badge(card, "", {.at = {10, 18}, .size = {220, 64}, .color = kGreenDark, .icon = "icons/red-apple"}).object;
+    game.scoreText =
+        Badge(card, "", {.at = {10, 18}, .size = {220, 64}, .color = kGreenDark, .icon = "icons/red-apple"})
+            .object;
     game.progressCanvas = ProgressBar(card, {.at = {10, -40}, .size = {190, 16}, .color = kLime}).object;
 }
 
 void BuildBanner(Controller& game) {
     Object& banner = AddRect(*game.gameCanvas, "Banner", {{0, -55}}).object.SetActive(false);
     Localize(Title(banner, "", {.name = "Text", .size = {900, 120}, .textSize = 76}));
-    banner.Add<Animator>().AddState(AnimationClip("LevelUp", 2.8F).Scale(
-        "", {{0, Vec3(0)}, {0.3F, Vec3(1.1F)}, {0.45F, Vec3(1)}, {2.5F, Vec3(1)}, {2.8F, Vec3(0)}}));
+    banner.Add<Animator>().AddState(
+        AnimationClip("LevelUp", 2.8F)
+            .Scale("",
+                   {{0, Vec3(0)}, {0.3F, Vec3(1.1F)}, {0.45F, Vec3(1)}, {2.5F, Vec3(1)}, {2.8F, Vec3(0)}}));
     game.levelUpCanvas = banner;
 }
 
@@ -78,7 +83,8 @@ void BuildPausePanel(Object& canvas, Controller& game) {
     const PopupParts popup = Popup(canvas, "", {.name = "Pause", .size = {720, 340}, .color = kGreen});
     Localize(*popup.title, "forest.paused");
     const auto button = [&](const char* name, const char* icon, float x, Color color) -> Button& {
-        return RoundButton(popup.card, icon, {.name = name, .at = {x, -25}, .size = Vec2(150), .color = color});
+        return RoundButton(popup.card, icon,
+                           {.name = name, .at = {x, -25}, .size = Vec2(150), .color = color});
     };
     Button& sound = button("sound", "icons/speaker-high-volume", -220, kBlue);
     OnHoverOrTap(sound, [&toggle = sound.object.Add<FDGToggleSound>()] { toggle.ToggleSound(); });

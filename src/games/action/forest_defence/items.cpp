@@ -41,7 +41,8 @@ struct ItemKind {
 };
 
 void ModelApple(MeshBuilder& b) {
-    for (const float side : {-1.F, 1.F}) b.Ellipsoid({0.14F * side, 0, 0}, {0.5F, 0.56F, 0.56F}, Shaded(kRed));
+    for (const float side : {-1.F, 1.F})
+        b.Ellipsoid({0.14F * side, 0, 0}, {0.5F, 0.56F, 0.56F}, Shaded(kRed));
     b.Sides(6).Capsule({0, 0.4F, 0}, {-0.06F, 0.8F, 0}, 0.05F, kWoodDark);
     b.Ellipsoid({0.25F, 0.74F, 0}, {0.28F, 0.13F, 0.06F}, kLime, {0, 0, 25});
 }
@@ -51,7 +52,8 @@ void ModelSnowflake(MeshBuilder& b) {
     for (int i = 0; i < 6; ++i) {
         const auto arm = b.Push({.turn = {0, 0, 60.F * i}});
         b.Capsule({}, {0, 0.8F, 0}, 0.09F, kWater);
-        for (const float side : {-1.F, 1.F}) b.Capsule({0, 0.45F, 0}, {0.24F * side, 0.66F, 0}, 0.07F, kWater);
+        for (const float side : {-1.F, 1.F})
+            b.Capsule({0, 0.45F, 0}, {0.24F * side, 0.66F, 0}, 0.07F, kWater);
     }
 }
 
@@ -97,7 +99,8 @@ Template Item(const ItemKind& kind) {
         object.tag = kModuleTag;
         object.SetRotation(Euler(0, 180, 0)).Add<SphereCollider>(0.9F, kFloatHeight * kUp).isTrigger = true;
         Object& body = object.AddChild("Body");
-        AddModel(body, "Halo", ring, {.material = {.unlit = true}, .castsShadow = false}).Add<Pulse>(0.15F, 0.6F);
+        AddModel(body, "Halo", ring, {.material = {.unlit = true}, .castsShadow = false})
+            .Add<Pulse>(0.15F, 0.6F);
         AddModel(body, "Model", mesh, {.at = kFloatHeight * kUp, .material = {.gloss = 1, .emission = 0.6F}})
             .Add<Sway>(Vec3(0, 35, 10), 1.2F);
         object.Add<Animator>();
@@ -127,12 +130,17 @@ Template Effect(std::function<void(Object&)> play) {
 }
 
 std::function<void(Object&)> MakeLoot() {
-    const Template apple = Item({"Apple", ModelApple, kRed, Gift("ChangeScore", kAppleBonus), sound::kCoin, nullptr});
+    const Template apple =
+        Item({"Apple", ModelApple, kRed, Gift("ChangeScore", kAppleBonus), sound::kCoin, nullptr});
     const std::vector<Template> drops{
-        apple, Item({"Snowflake", ModelSnowflake, kWater, Gift("Freeze", kFreezeSeconds), sound::kFreeze, ShowFrost}),
-        apple, Item({"RainbowStar", ModelRainbowStar, kYellow, Gift("ShotKillsAll", kStarPowerSeconds),
-                     sound::kPowerUp, ShowStars}),
-        apple, Item({"Bomb", ModelBomb, kOrange, Gift("KillAll"), sound::kExplosion, ShowBlast})};
+        apple,
+        Item(
+            {"Snowflake", ModelSnowflake, kWater, Gift("Freeze", kFreezeSeconds), sound::kFreeze, ShowFrost}),
+        apple,
+        Item({"RainbowStar", ModelRainbowStar, kYellow, Gift("ShotKillsAll", kStarPowerSeconds),
+              sound::kPowerUp, ShowStars}),
+        apple,
+        Item({"Bomb", ModelBomb, kOrange, Gift("KillAll"), sound::kExplosion, ShowBlast})};
     return [drops, fallen = std::make_shared<std::size_t>(0)](Object& at) {
         if (++*fallen % 2 != 0) return;
         at.SceneRoot().Instantiate(drops[(*fallen / 2 - 1) % drops.size()]).SetPosition(at.Position());

@@ -55,10 +55,12 @@ MonsterMeshes ModelBat(Color color) {
     for (const float side : kSides)
         b.Sides(8).Cone({0.45F * side, 1.95F, 0}, 0.3F, 0.7F, {color, kPinkLight}, {0, 0, -22 * side});
     AddFace(b, 1.45F);
-    const Outline wing{{0, 0.25F},     {0.65F, 0.8F},    {1.3F, 0.45F},   {1.05F, 0.1F},
+    const Outline wing{{0, 0.25F},     {0.65F, 0.8F},   {1.3F, 0.45F},   {1.05F, 0.1F},
                        {0.95F, -0.3F}, {0.62F, -0.08F}, {0.35F, -0.42F}, {0, -0.25F}};
-    return {b.Build(), MeshBuilder().Extrude({}, wing, 0.14F, 0.04F, {kBlueDark, kBlueLight}).Build(),
-            {0.65F, 1.5F, 0.1F}, true};
+    return {b.Build(),
+            MeshBuilder().Extrude({}, wing, 0.14F, 0.04F, {kBlueDark, kBlueLight}).Build(),
+            {0.65F, 1.5F, 0.1F},
+            true};
 }
 
 MonsterMeshes ModelBurr(Color color) {
@@ -84,7 +86,8 @@ MonsterMeshes ModelBrute(Color color, bool crowned) {
     for (const float side : kSides) {
         b.Limb({0.68F * side, 1.72F, 0}, {1.08F * side, 1.98F, -0.1F}, 0.24F, 0.18F, kYellow);
         b.Limb({1.08F * side, 1.98F, -0.1F}, {1.1F * side, 2.45F, -0.15F}, 0.18F, 0.04F, kYellow);
-        b.Limb({0.95F * side, 1.05F, -0.1F}, {1.25F * side, 0.7F, -0.4F}, 0.18F, 0.25F, Shaded(Deeper(color)));
+        b.Limb({0.95F * side, 1.05F, -0.1F}, {1.25F * side, 0.7F, -0.4F}, 0.18F, 0.25F,
+               Shaded(Deeper(color)));
     }
     AddFace(b, 1.12F);
     for (int i = 0; crowned && i < 6; ++i)
@@ -122,7 +125,8 @@ void GiveClips(FDGEnemy& enemy, bool flies) {
                                .Move("Pose", {{0, {0, 0, -1.5F}}, {0.25F, {0, 0.8F, -0.7F}}, {0.5F, {}}});
     enemy.hurtAnimation = AnimationClip("hurt", 0.5F).Scale("Pose", {{0, squashed}, {0.5F, whole}});
     enemy.hurtTime = enemy.hurtAnimation.length;
-    enemy.attackAnimation = AnimationClip("attack", 0.6F).Turn("Pose", {{0, {}}, {0.2F, {25, 0, 0}}, {0.6F, {}}});
+    enemy.attackAnimation =
+        AnimationClip("attack", 0.6F).Turn("Pose", {{0, {}}, {0.2F, {25, 0, 0}}, {0.6F, {}}});
 }
 
 // Frosts the monster over while all are frozen, and lets it dive into the ground behind the line.
@@ -166,7 +170,8 @@ Template Burst(Color color, float size, std::function<void(Object&)> loot) {
         PlayFloatingText(at, at.Position() + 1.4F * size * kUp, "+5", 1.6F);
         if (loot) loot(at);
     });
-    return [=, lump = MeshBuilder().Sides(6).Blob({}, Vec3(0.3F * size), Shaded(color)).Build()](Object& object) {
+    return [=, lump = MeshBuilder().Sides(6).Blob({}, Vec3(0.3F * size), Shaded(color)).Build()](
+               Object& object) {
         effect(object);
         object.Add<FDGPlaySound>(sound::kPop);
         auto& gibs = object.Add<FDGExplodeGibs>();
@@ -201,7 +206,9 @@ Template Creature(const Kind& kind, const MonsterMeshes& meshes, float size, con
         const MaterialPtr paint = SharedMaterial({.gloss = 0.5F, .emission = 0.65F, .haze = false});
         BuildBody(pose, meshes, paint);
         AddModel(pose, "Sign", sign,
-                 {.at = {0, kSignHeight, 0.3F}, .turn = {-15, 180, 0}, .material = {.unlit = true, .haze = false},
+                 {.at = {0, kSignHeight, 0.3F},
+                  .turn = {-15, 180, 0},
+                  .material = {.unlit = true, .haze = false},
                   .castsShadow = false})
             .Add<Pulse>(0.07F, 0.8F);
 
@@ -212,7 +219,9 @@ Template Creature(const Kind& kind, const MonsterMeshes& meshes, float size, con
         enemy.soundHitTarget = sound::kHurt;
         enemy.touchFunctions = {{.functionParameter = -10}};
         object.Add<FDGPlaySound>(meshes.flies ? sound::kWingFlap : sound::kBoing);
-        object.Add<MonsterLook>(enemy, look, paint, AddModel(look, "Ice", ice, {.scale = 0, .material = {.gloss = 1, .emission = 0.6F}}));
+        object.Add<MonsterLook>(
+            enemy, look, paint,
+            AddModel(look, "Ice", ice, {.scale = 0, .material = {.gloss = 1, .emission = 0.6F}}));
     };
 }
 
@@ -236,7 +245,8 @@ Template Monster(int kind, std::function<void(Object&)> loot) {
 }
 
 Template Boss() {
-    const Template death = Burst(kPurpleDark, kBossSize, [](Object& at) { PlayConfetti(at, at.Position(), 8); });
+    const Template death =
+        Burst(kPurpleDark, kBossSize, [](Object& at) { PlayConfetti(at, at.Position(), 8); });
     const Template giant = Creature(kKinds[kLevelShot], ModelBrute(kPurpleDark, true), kBossSize, death);
     return [giant](Object& object) {
         giant(object);

@@ -84,7 +84,8 @@ Template ShotOf(const Kind& kind) {
         shot.soundHit = sound::kBonk;
         shot.soundMiss = sound::kDing;
         shot.hitEffect = Effect([&kind](Object& at) { PlayHit(at, at.Position(), 1.8F, kind.color); });
-        AddModel(object, "Orb", mesh, {.material = {.gloss = 1, .emission = 0.5F}}).Add<Spin>(Vec3(0, 0, 720));
+        AddModel(object, "Orb", mesh, {.material = {.gloss = 1, .emission = 0.5F}})
+            .Add<Spin>(Vec3(0, 0, 720));
         AddTrail(object, kShotRadius, Paler(kind.color), 0.25F);
     };
 }
@@ -105,8 +106,9 @@ Figure& BuildRangerFigure(Object& stand) {
     b.Sides(6).Rod({0, -0.05F, 0}, {0, 0.3F, 0}, 0.022F, kWoodDark);
     AddStar(b, {.at = {0, 0.38F, 0}, .scale = 0.13F});
     for (const Figure::Side& side : {figure.left, figure.right})
-        AddTrail(AddModel(*side.grip, "Wand", b, {.material = {.emission = 0.4F}}).AddChild("Tip", {0, 0.38F, 0}),
-                 0.1F, kYellowLight, 0.18F);
+        AddTrail(
+            AddModel(*side.grip, "Wand", b, {.material = {.emission = 0.4F}}).AddChild("Tip", {0, 0.38F, 0}),
+            0.1F, kYellowLight, 0.18F);
     return figure;
 }
 
@@ -129,7 +131,8 @@ void BuildStarPower(FDGPlayer& player) {
         const auto round = b.Push({.turn = {0, 360.F * i / kStarCount, 0}});
         AddStar(b, {.at = {0, 0, 1.3F}, .scale = 0.32F}, PlayColor(i));
     }
-    Object& stars = AddModel(player.object, "StarPower", b, {.at = {0, 1, 0}, .material = {.emission = 0.6F}});
+    Object& stars =
+        AddModel(player.object, "StarPower", b, {.at = {0, 1, 0}, .material = {.emission = 0.6F}});
     stars.Add<Spin>(Vec3(0, 200, 0));
     player.object.Add<StarPower>(player, stars);
     player.fired.Connect(player, [&player](int, Object& shot) {

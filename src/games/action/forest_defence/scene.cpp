@@ -57,7 +57,8 @@ void BuildScene(Object& scene) {
     auto& game = host.Add<GameController_ForestDefence>();
     // The switch in the pause panel reads its stored state only when that is first opened.
     host.Add<AudioSource>().volume = game.Settings().GetFloat("SoundVolume", 1);
-    HudCanvas& hud = BuildGameFrame(game, {.stars = {kStars}, .music = music::kForest, .sceneTakesOverModule = true});
+    HudCanvas& hud =
+        BuildGameFrame(game, {.stars = {kStars}, .music = music::kForest, .sceneTakesOverModule = true});
 
     GiveLevelData(game);
     game.soundLevelUp = sound::kLevelUp;

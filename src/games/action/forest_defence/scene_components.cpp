@@ -57,7 +57,8 @@ void FDGPause::Pause() {
 
 void FDGRandomizeTransform::OnStart() {
     Rng& random = Random();
-    object.SetLocalEuler({Draw(random, rotationRangeX), Draw(random, rotationRangeY), Draw(random, rotationRangeZ)});
+    object.SetLocalEuler(
+        {Draw(random, rotationRangeX), Draw(random, rotationRangeY), Draw(random, rotationRangeZ)});
     if (uniformScale) scaleRangeY = scaleRangeZ = scaleRangeX;
     object.SetLocalScale({Draw(random, scaleRangeX), Draw(random, scaleRangeY), Draw(random, scaleRangeZ)});
 }

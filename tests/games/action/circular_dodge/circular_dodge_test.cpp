@@ -52,7 +52,8 @@ public:
 TEST(CircularDodge, TheMoonFollowsTheLeanFromStopToStop) {
     DodgePlay play;
     play.RemoveMines();
-    for (const auto& [lean, stop] : {std::pair{4.F, 0}, {15.F, 1}, {36.F, 2}, {-36.F, -2}, {-15.F, -1}, {0.F, 0}}) {
+    for (const auto& [lean, stop] :
+         {std::pair{4.F, 0}, {15.F, 1}, {36.F, 2}, {-36.F, -2}, {-15.F, -1}, {0.F, 0}}) {
         play.Body().lean = lean;
         play.Pass(2);
         EXPECT_NEAR(play.Stop(), stop, 0.01) << lean;
@@ -77,7 +78,8 @@ TEST(CircularDodge, NoSideComesThreeTimesInARow) {
     auto& spawner = play.Find<ObstacleSpawner>();
     spawner.lastDirection = spawner.directionCount = 0;
     std::vector<int> sides;
-    for (const int drawn : {0, 0, 0, 1, 1, 1, 0, 1}) sides.push_back(spawner.lastDirection = spawner.ChooseDirection(drawn));
+    for (const int drawn : {0, 0, 0, 1, 1, 1, 0, 1})
+        sides.push_back(spawner.lastDirection = spawner.ChooseDirection(drawn));
     EXPECT_THAT(sides, testing::ElementsAre(0, 1, 0, 1, 1, 0, 1, 0));
 }
 

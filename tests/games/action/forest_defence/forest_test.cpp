@@ -1,7 +1,7 @@
 #include "engine/ui/text.h"
 #include "games/action/forest_defence/levels.h"
-#include "games/action/forest_defence/ranger.h"
 #include "games/action/forest_defence/player.h"
+#include "games/action/forest_defence/ranger.h"
 #include "games/action/forest_defence/walkers.h"
 #include "support/game_play.h"
 
@@ -47,9 +47,13 @@ public:
 };
 
 TEST(Forest, AnOutwardSwipeChoosesItsShotByItsRise) {
-    const std::pair<Vec2, std::optional<ShotKind>> cases[] = {
-        {{250, 100}, kLevelShot}, {{150, 200}, kRisingShot}, {{200, -200}, kFallingShot},
-        {{250, -140}, kLevelShot}, {{200, 0}, {}}, {{-400, 0}, {}}, {{0, 400}, {}}};
+    const std::pair<Vec2, std::optional<ShotKind>> cases[] = {{{250, 100}, kLevelShot},
+                                                              {{150, 200}, kRisingShot},
+                                                              {{200, -200}, kFallingShot},
+                                                              {{250, -140}, kLevelShot},
+                                                              {{200, 0}, {}},
+                                                              {{-400, 0}, {}},
+                                                              {{0, 400}, {}}};
     for (const auto& [move, kind] : cases) EXPECT_EQ(ShotKindOf(move), kind) << move.x << " " << move.y;
 }
 
@@ -169,7 +173,8 @@ TEST(Forest, TheBossComesAfterTheLastSpawnAndTheBotBeatsIt) {
         ASSERT_FALSE(play.game.bossSpawned && play.game.enemyCount > 0);
     }
     play.GetWorld().Time().SetScale(1);
-    ASSERT_TRUE(play.PassUntil([&] { return play.game.currentBoss && play.game.currentBoss->IsActive(); }, 3));
+    ASSERT_TRUE(
+        play.PassUntil([&] { return play.game.currentBoss && play.game.currentBoss->IsActive(); }, 3));
     EXPECT_EQ(play.game.currentBoss->Position(), Vec3(0, 0, kLaneLength - 2));
     const Handle<FDGEnemy> boss = play.game.currentBoss->Require<FDGEnemy>();
     EXPECT_TRUE(play.BotReaches([&] { return !boss || boss->removed; }));

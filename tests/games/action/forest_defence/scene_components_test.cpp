@@ -13,7 +13,8 @@ using ForestComponents = WorldTest;
 class Inbox : public Component, public Receiver {
 public:
     void Receive(std::string_view operation, const Argument& argument) override {
-        received.push_back(fmt::format("{} {}", operation, argument.sender ? argument.sender->name : std::to_string(argument.Whole())));
+        received.push_back(fmt::format(
+            "{} {}", operation, argument.sender ? argument.sender->name : std::to_string(argument.Whole())));
     }
 
     std::vector<std::string> received;
@@ -54,7 +55,11 @@ TEST_F(ForestComponents, ATriggerSendsEachMessageToItsKindOfTarget) {
     zone.Add<SphereCollider>().isTrigger = true;
     auto& trigger = zone.Add<FDGTriggerFunction>();
     trigger.touchTargetTags = {"Other", kPlayerTag};
-    trigger.touchFunctions = {{"A", "TouchTarget"}, {"B", "SelfTarget", 2}, {"C", "Nobody"}, {"", kControllerTag}, {.functionParameter = 3}};
+    trigger.touchFunctions = {{"A", "TouchTarget"},
+                              {"B", "SelfTarget", 2},
+                              {"C", "Nobody"},
+                              {"", kControllerTag},
+                              {.functionParameter = 3}};
     const Inbox &own = zone.Add<Inbox>(), &touched = visitor.Add<Inbox>(), &tagged = controller.Add<Inbox>();
     Pass(0.1F);
     visitor.SetPosition({});
@@ -92,7 +97,8 @@ TEST_F(ForestComponents, ALinkOpensAfterItsDelayAlsoFromAPause) {
 
 TEST_F(ForestComponents, ASecondMusicRemovesItself) {
     const auto add = [&] {
-        const Handle<Object> music = root.Instantiate([](Object& object) { object.tag = object.Add<FDGGlobalMusic>().musicTag; });
+        const Handle<Object> music =
+            root.Instantiate([](Object& object) { object.tag = object.Add<FDGGlobalMusic>().musicTag; });
         Frames(1);
         return music;
     };
