@@ -18,6 +18,8 @@ bool IsTracking() {
     return MotionModuleV2::Instance && MotionModuleV2::Instance->IsRecognised();
 }
 
+}  // namespace
+
 float MeasureTorso() {
     if (!IsTracking()) return kTorsoLength;
     const MotionModuleV2& body = *MotionModuleV2::Instance;
@@ -25,8 +27,6 @@ float MeasureTorso() {
     const Vec2 pelvis = (body.BodyPosition(LeftHip) + body.BodyPosition(RightHip)) / 2.F;
     return Clamp(glm::distance(neck, pelvis), kTorsoLength / 3, kTorsoLength * 2);
 }
-
-}  // namespace
 
 void HandPointer::OnEnable() {
     torsoLength_ = MeasureTorso();

@@ -4,6 +4,9 @@
 
 namespace trellis {
 
+// The player's size: from neck to pelvis, in body-point units.
+float MeasureTorso();
+
 // Moves its object, whose origin is the middle of an interface canvas, as a pointer for the right hand.
 // The hand is measured from its shoulder and in torso lengths, so that adult and child reach the whole
 // screen from wherever they stand. A hanging or untracked hand leaves the pointer below the screen.

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "art/palette.h"
+#include "frame/hud/hud_canvas.h"
+
+namespace trellis::Shooter {
+
+// The top, middle and bottom rows, a letter for each target: bullseye (o), duck, fish, frog (g), teapot, and
+// the balloon, which flies.
+using Layout = std::array<std::string_view, 3>;
+
+inline constexpr Layout kFirstSets[] = {{"", "oooo", ""},
+                                        {"", "ddd", "dddd"},
+                                        {"ggg", "bb", "ttt"},
+                                        {"ffff", "ooo", "ff"},
+                                        {"bgbgb", "dd", "otto"}};
+inline constexpr Layout kPond[] = {{"dodo", "fff", "dddd"}};
+inline constexpr Layout kMiddleSets[] = {{"oo", "ttt", "oo"},    {"bbbb", "gg", "ttt"},
+                                         {"ddd", "ooo", "ddd"},  {"gbg", "ffff", "oto"},
+                                         {"tt", "bgbg", "dfdf"}, {"obo", "dtfd", "ggg"}};
+inline constexpr Layout kSnowfield[] = {{"bgb", "tot", "fdf"}};
+inline constexpr Layout kLastSets[] = {{"ggg", "oo", "ggg"},  {"bbb", "ddd", "fff"},  {"oto", "gbg", "oto"},
+                                       {"ff", "bbbb", "dtd"}, {"gog", "tdt", "fbbf"}, {"bgb", "ooo", "dftd"},
+                                       {"ggg", "bob", "ggg"}};
+
+struct Level {
+    ReqScores stars;
+    std::span<const Layout> sets;  // An odd level has one, which is restocked.
+    int spare;                     // How many of a set's targets need not be hit.
+    float frontSeconds;            // For which a target shows its front at least; twice as long at most.
+    float backSeconds;
+    Color wall;
+    Color waves;
+    float wavelength;
+    Color awning;
+};
+
+inline constexpr std::array<Level, 5> kLevels{{
+    {{{12, 21, 31}}, kFirstSets, 0, 5, 0.8F, Rgb(0x8FD2FF), art::kBlue, 2, art::kRed},
+    {{{28, 52, 74}}, kPond, 0, 4, 1, Rgb(0xC4EEFA), art::kGreen, 4.5F, art::kOrange},
+    {{{15, 27, 40}}, kMiddleSets, 1, 3.5F, 1, Rgb(0xFFC8A0), art::kTeal, 2.6F, art::kPink},
+    {{{28, 52, 75}}, kSnowfield, 0, 3, 1.2F, Rgb(0x5E8CE0), Rgb(0xB4D4FA), 6, art::kTeal},
+    {{{18, 33, 48}}, kLastSets, 1, 2.5F, 1.2F, Rgb(0x3A3490), art::kPurple, 1.6F, art::kBlue},
+}};
+
+}  // namespace trellis::Shooter
