@@ -11,6 +11,7 @@ void Services::ConnectToDesktop() {
     analytics.SetFile(home / "analytics.log");
     deviceId = LoadDeviceId(home / "device-id");
     links.opener = OpenOnDesktop;
+    server = ServerSettings::Load();
 }
 
 }  // namespace trellis::platform

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/ad_networks.h"
 #include "platform/analytics.h"
 #include "platform/body/body_feed.h"
 #include "platform/input.h"
 #include "platform/links.h"
+#include "platform/server/server_settings.h"
 #include "platform/settings_store.h"
 
 namespace trellis::platform {
@@ -22,7 +25,7 @@ struct Screen {
 
 // What the machine offers to the program. As constructed it touches nothing outside the process.
 struct Services {
-    // Keeps progress and analytics in the user's data directory and lets links open.
+    // Keeps progress and analytics in the user's data directory, lets links open and names the game server.
     void ConnectToDesktop();
 
     SettingsStore settings;
@@ -30,7 +33,11 @@ struct Services {
     Links links;
     Input input;
     Screen screen;
-    std::unique_ptr<BodyFeed> body = std::make_unique<BodyFeed>();  // Never null.
+    std::unique_ptr<BodyFeed> body = std::make_unique<BodyFeed>();   // Never null.
+    std::unique_ptr<Admob> admob = std::make_unique<Admob>();        // Never null.
+    std::unique_ptr<Adivery> adivery = std::make_unique<Adivery>();  // Never null.
+    // Without one, the run has no game-server client.
+    std::optional<ServerSettings> server;
     std::string deviceId = "00000000000000000000000000000000";
     bool quitRequested = false;
 };
