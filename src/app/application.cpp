@@ -4,6 +4,8 @@
 #include "frame/init.h"
 #include "frame/menu/menu_scene.h"
 #include "frame/menu_choice.h"
+#include "online/ad_manager.h"
+#include "online/my_nakama.h"
 
 namespace trellis {
 
@@ -13,8 +15,10 @@ Application::Application(const ApplicationOptions& options) : world(services, op
     MenuChoice::isReturnFromGame = false;
 
     const bool english = options.english.value_or(TRELLIS_ENGLISH);
-    const int startUp = world.Scenes().Register("Init", [english](Object& scene) {
+    const int startUp = world.Scenes().Register("Init", [this, english](Object& scene) {
         scene.AddChild("Init").Add<Init>(MARKET::TRELLIS_MARKET, english);
+        scene.AddChild("Ads").Add<AdManager>(AdSettings::Load());
+        if (services.server) scene.AddChild("GameServer").Add<MyNakama>(*services.server);
     });
     world.Scenes().Register(kMenuScene, BuildMenuScene);
 

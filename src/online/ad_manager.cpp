@@ -4,7 +4,8 @@
 
 namespace trellis {
 
-AdManager::AdManager(const AdSettings& settings) : admob(object.Add<AdmobAdManager>(settings)), settings_(settings) {}
+AdManager::AdManager(const AdSettings& settings)
+    : admob(object.Add<AdmobAdManager>(settings)), settings_(settings) {}
 
 void AdManager::OnCreate() {
     instance = this;

@@ -42,7 +42,8 @@ void AdmobAdManager::RequestVideoAd() {
         ReportFailure("Rewarded ad failed to load an ad with error : " + error);
         LogInfo("[:::::::::::Admob] error");
     };
-    Platform().admob->Load({Format::Rewarded, settings_.rewardedUnit, settings_.rewardedKeyword}, WhileAlive(loaded));
+    Platform().admob->Load({Format::Rewarded, settings_.rewardedUnit, settings_.rewardedKeyword},
+                           WhileAlive(loaded));
 }
 
 void AdmobAdManager::ShowVideoAd(std::function<void()> onRewardAction) {
@@ -61,7 +62,8 @@ void AdmobAdManager::RequestInterstitial() {
     Discard(interstitial);
     LogInfo("Loading the interstitial ad.");
     const auto loaded = [this](const Ad& ad, const std::string& error) {
-        if (ad && error.empty()) return Keep(interstitial, ad, "Interstitial", &AdmobAdManager::RequestInterstitial);
+        if (ad && error.empty())
+            return Keep(interstitial, ad, "Interstitial", &AdmobAdManager::RequestInterstitial);
         ReportFailure("interstitial ad failed to load an ad with error : " + error);
     };
     Platform().admob->Load({Format::Interstitial, settings_.interstitialUnit, settings_.interstitialKeyword},
@@ -89,7 +91,8 @@ void AdmobAdManager::Keep(Ad& slot, Ad ad, std::string kind, void (AdmobAdManage
 }
 
 void AdmobAdManager::ReportFailure(const std::string& line) const {
-    platform::Log(Platform().admob->IsSupported() ? platform::LogLevel::Error : platform::LogLevel::Info, line);
+    platform::Log(Platform().admob->IsSupported() ? platform::LogLevel::Error : platform::LogLevel::Info,
+                  line);
 }
 
 }  // namespace trellis

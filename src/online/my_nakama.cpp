@@ -70,8 +70,9 @@ Sequence MyNakama::InitializeGame(std::string deviceId) {
 }
 
 Task<platform::Session> MyNakama::ObtainSession(std::string deviceId) {
-    const std::optional<platform::Session> stored = platform::Session::Restore(
-        Settings().GetString(GameConstants::AuthTokenKey), Settings().GetString(GameConstants::RefreshTokenKey));
+    const std::optional<platform::Session> stored =
+        platform::Session::Restore(Settings().GetString(GameConstants::AuthTokenKey),
+                                   Settings().GetString(GameConstants::RefreshTokenKey));
     if (stored) {
         if (!distrustStoredToken_ && !stored->ExpiresWithin(kTrustedLifetime)) co_return *stored;
         try {

@@ -21,8 +21,9 @@ constexpr float kMoveRetrySeconds = 2;
 constexpr int kGiveWayMs = 500;
 
 bool GivesWay(const platform::MatchmakerMatched& matched) {
-    return std::any_of(matched.users.begin(), matched.users.end(),
-                       [&](const platform::Presence& user) { return user.sessionId < matched.self.sessionId; });
+    return std::any_of(matched.users.begin(), matched.users.end(), [&](const platform::Presence& user) {
+        return user.sessionId < matched.self.sessionId;
+    });
 }
 
 }  // namespace
@@ -60,11 +61,11 @@ Sequence MyNakama::EnterMatchmaker() {
     myPower = StoredPower();
     LogInfo("MyPower:  {}", myPower);
     const int ver = myPower + kPowerOffset;
-    const platform::MatchmakerEntry entry{
-        .query = fmt::format("+properties.ver:>={} +properties.ver:<={}", ver - kPowerTolerance, ver + kPowerTolerance),
-        .minCount = kPlayers,
-        .maxCount = kPlayers,
-        .numericProperties = {{"ver", ver}}};
+    const platform::MatchmakerEntry entry{.query = fmt::format("+properties.ver:>={} +properties.ver:<={}",
+                                                               ver - kPowerTolerance, ver + kPowerTolerance),
+                                          .minCount = kPlayers,
+                                          .maxCount = kPlayers,
+                                          .numericProperties = {{"ver", ver}}};
     try {
         _ticket = co_await Await(Socket().AddMatchmaker(entry));
     } catch (const std::exception& error) {

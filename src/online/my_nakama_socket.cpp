@@ -13,7 +13,8 @@ void MyNakama::Connect(std::shared_ptr<platform::RealtimeSocket> target, platfor
     RunAsync(KeepConnecting(std::move(target), std::move(login)));
 }
 
-Sequence MyNakama::KeepConnecting(std::shared_ptr<platform::RealtimeSocket> target, platform::SharedSession login) {
+Sequence MyNakama::KeepConnecting(std::shared_ptr<platform::RealtimeSocket> target,
+                                  platform::SharedSession login) {
     const platform::RealtimeSocket::ConnectOptions options{
         .appearOnline = true, .timeout = kConnectTimeout, .language = "en"};
     while (!target || !target->IsConnected()) {

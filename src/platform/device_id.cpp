@@ -20,4 +20,11 @@ std::string LoadDeviceId(const std::filesystem::path& file) {
     return id;
 }
 
+std::string RandomGuid() {
+    std::random_device chance;
+    const auto bits = [&](int count) { return chance() >> (32 - count); };
+    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:04x}{:08x}", bits(32), bits(16), bits(12),
+                       0x8000 | bits(14), bits(16), bits(32));
+}
+
 }  // namespace trellis::platform

@@ -9,4 +9,7 @@ namespace trellis::platform {
 // game server, so it is drawn at random on first use and kept in `file`, for this user only.
 std::string LoadDeviceId(const std::filesystem::path& file);
 
+// As text, in lower case.
+std::string RandomGuid();
+
 }  // namespace trellis::platform

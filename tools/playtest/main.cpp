@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "playtest/online.h"
 #include "playtest/play.h"
 #include "playtest/track.h"
 
@@ -85,6 +86,32 @@ bool RunAllBenches() {
     return clean;
 }
 
+bool RunOnline(const OnlineOptions& options) {
+    const OnlineReport report = TryServer(platform::ServerSettings::Load(), options);
+    Json rows = Json::array();
+    for (const BoardRow& row : report.rows) {
+        rows.push_back({{"rank", row.rank}, {"name", row.name}, {"score", row.score}, {"own", row.own}});
+    }
+    Print({{"authenticated", report.authenticated},
+           {"username", report.username},
+           {"rows", rows},
+           {"info", report.info.empty() ? Json() : Json(report.info)},
+           {"errors", report.errors.size()}});
+    if (!report.authenticated) fmt::print(stderr, "The login failed: check the server's address and key\n");
+    return PrintErrors(report.errors) && report.authenticated;
+}
+
+void AddOnlineOptions(CLI::App& command, OnlineOptions& options) {
+    command.add_option("--name", options.name, "Choose this user name");
+    const auto setScore = [&](const std::pair<std::string, int>& score) { options.score = score; };
+    command.add_option_function<std::pair<std::string, int>>("--score", setScore, "Send a best score")
+        ->type_name("ID:N")
+        ->delimiter(':');
+    command.add_option("--board", options.board, "Open this game's leaderboard")->type_name("ID");
+    command.add_option("--device", options.device, "Log in as this device, not as a new one")
+        ->type_name("ID");
+}
+
 void AddPlayOptions(CLI::App& command, PlayOptions& options) {
     command.add_option("id", options.id, "The game")->required();
     command.add_option("--level", options.level, "From 0");
@@ -123,6 +150,10 @@ int Main(int argc, char** argv) {
     bench->add_option("--level", options.level, "From 0")->needs(id);
     bench->callback(
         [&] { clean = options.id.empty() ? RunAllBenches() : RunBench(options.id, options.level); });
+
+    OnlineOptions steps;
+    CLI::App* online = parser.add_subcommand("online", "Try the game server through the client and the menu");
+    AddOnlineOptions(*online->callback([&] { clean = RunOnline(steps); }), steps);
 
     CLI11_PARSE(parser, argc, argv);
     return clean ? EXIT_SUCCESS : EXIT_FAILURE;

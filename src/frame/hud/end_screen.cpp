@@ -5,6 +5,7 @@
 #include "frame/localization/localization_manager.h"
 #include "frame/menu_choice.h"
 #include "frame/progress.h"
+#include "online/my_nakama.h"
 #include "tracking/motion_module_v2.h"
 
 namespace trellis {
@@ -45,8 +46,9 @@ int HudCanvas::Grade() {
 
 void HudCanvas::StoreRecords(int earned) {
     Progress progress(Settings(), MenuChoice::selectedGame);
-    progress.RecordScore(_currentScore);
+    const bool newBest = progress.RecordScore(_currentScore);
     progress.RecordStars(MenuChoice::level, earned);
+    if (newBest && MyNakama::instance) MyNakama::instance->SendScore(_currentScore, MenuChoice::selectedGame);
 }
 
 Sequence HudCanvas::RevealStars(int earned) {

@@ -11,6 +11,7 @@
 #include "frame/menu/game_panel.h"
 #include "frame/menu/item_transition.h"
 #include "frame/menu/menu_btn.h"
+#include "online/my_nakama.h"
 #include "platform/services.h"
 #include "tracking/motion_module_v2.h"
 
@@ -45,6 +46,7 @@ int LevelOfButton(std::string_view btnId) {
 
 void GameController_Menu::OnStart() {
     _instance = this;
+    if (MyNakama::instance) MyNakama::instance->ConnectMenu(*this, *this);
     Time().SetScale(1);
     audioS = object.Require<AudioSource>();
     MotionModuleV2::isInMenu = true;

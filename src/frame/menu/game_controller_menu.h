@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/scene/tween.h"
 #include "frame/game_controller.h"
 #include "frame/menu_choice.h"
+#include "online/leaderboard_menu.h"
 
 namespace trellis {
 
@@ -15,12 +17,14 @@ class AudioSource;
 class Canvas;
 class GamePanel;
 class ItemTransition;
+class LeaderboardList;
 class MenuBtn;
 class Text;
+class TextInput;
 
 // Leads the player from a category to a game and a level, switches the tracking on the first time, loads
 // the game and takes the player back from it.
-class GameController_Menu : public GameController, public MenuChoice {
+class GameController_Menu : public GameController, public MenuChoice, public LeaderboardMenu {
 public:
     // The back button's anchored y.
     static constexpr float kBackShownY = -294;
@@ -40,6 +44,13 @@ public:
     void OpenLevelsMenu();
     void PlaySfx(int index);
 
+    void OnLB_Btn();
+    void OnSetUsername();
+    void SuccessSetUsername() override;
+    void ShowLb(const Leaderboard& result, const std::string& me) override;
+    void ShowInfo(const std::string& txtKey) override;
+    void ShowWaitPop(bool shown) override;
+
     Handle<Object> rHand;
     Handle<GamePanel> gamePanel;
     Handle<Object> popPermission;
@@ -55,6 +66,14 @@ public:
     Handle<ItemTransition> menuLevels;
     Handle<MenuBtn> backBtn;
     std::vector<AudioClip> sfxClips;
+
+    Handle<Object> waitPop;
+    Handle<Object> popUsername;
+    Handle<TextInput> usernameInput;
+    Handle<Object> popInfo;
+    Handle<Text> infoTxt;
+    Handle<Object> lbPanel;
+    Handle<LeaderboardList> lbList;
 
     bool btnIsFilling = false;
     bool isGoingToGame = false;
@@ -73,6 +92,7 @@ private:
     void OpenModule();
     Sequence GiveUpIfCameraFails();
     Sequence GoToGame();
+    void AskForLeaderboard();
 
     Handle<AudioSource> audioS;
     // The list on screen, and the chosen category's.
@@ -81,6 +101,8 @@ private:
     std::string prevCatName;
     bool gotoGame = false;
     Tween backSlide_;
+    // By game id.
+    std::map<std::string, Leaderboard> LBcache;
 };
 
 // The number after the colon of a level button's id; throws when there is none.

@@ -85,6 +85,9 @@ void AddButtonRow(Object& card, GamePanel& panel) {
     OnTap(start, [&panel] { panel.OnStartGameBtn(); });
     OnTap(art::RoundButton(row, art::glyph::kHelp, {.name = "help", .size = Vec2(112), .color = art::kBlue}),
           [&panel] { panel.OnHelpBtn(); });
+    OnTap(art::RoundButton(row, art::glyph::kTrophy,
+                           {.name = "leaderboard", .size = Vec2(112), .color = art::kOrange}),
+          [] { GameController_Menu::_instance->OnLB_Btn(); });
 }
 
 // The figure is seen as in a mirror, like the camera picture.

@@ -21,6 +21,8 @@ void BuildGamePanel(Object& stage, GameController_Menu& menu);
 
 void BuildHelpPopup(Object& canvas, GamePanel& panel);
 Object& BuildRatePopup(Object& canvas);
+// The leaderboard, with the pop-ups for the user name, for waiting and for information.
+void BuildOnlinePopups(Object& canvas, GameController_Menu& menu);
 void BuildPermissionPopup(Object& canvas, GameController_Menu& menu);
 // In front of the tracking module's own screen.
 void BuildStandingAdvice(Object& scene, GameController_Menu& menu);

@@ -12,23 +12,6 @@ namespace {
 // Above the tracking module's calibration screen, which leaves the top of the screen free for it.
 constexpr int kAdviceSortingOrder = 60;
 
-Text& AddParagraph(Object& card, std::string key, Vec2 at, Vec2 size,
-                   Alignment alignment = Alignment::Center) {
-    return AddText(card, std::move(key),
-                   {.at = InReadingOrder(at),
-                    .size = size,
-                    .textSize = 42,
-                    .color = art::kTextDark,
-                    .alignment = alignment,
-                    .wrap = true,
-                    .medium = true});
-}
-
-Button& AddOkButton(Object& card, std::string name) {
-    return AddPill(card, "menu.ok",
-                   {.name = std::move(name), .at = {0, 8}, .size = {280, 104}, .anchor = anchor::kBottom});
-}
-
 void AddRatingStars(Object& card, Rate& rate) {
     constexpr float kSize = 132;
     for (int i = 0; i < Rate::kStars; ++i) {

@@ -55,6 +55,7 @@ void BuildInterface(Object& scene, GameController_Menu& controller) {
     menu::BuildGamePanel(stage, controller);
 
     menu::BuildHelpPopup(canvas.object, *controller.gamePanel);
+    menu::BuildOnlinePopups(canvas.object, controller);
     menu::BuildPermissionPopup(canvas.object, controller);
     menu::BuildLoadingPage(canvas.object, controller);
     menu::BuildStandingAdvice(scene, controller);

@@ -41,6 +41,22 @@ Button& AddPill(Object& parent, std::string key, const art::ButtonOptions& optio
     return button;
 }
 
+Text& AddParagraph(Object& card, std::string key, Vec2 at, Vec2 size, Alignment alignment) {
+    return AddText(card, std::move(key),
+                   {.at = InReadingOrder(at),
+                    .size = size,
+                    .textSize = 42,
+                    .color = art::kTextDark,
+                    .alignment = alignment,
+                    .wrap = true,
+                    .medium = true});
+}
+
+Button& AddOkButton(Object& card, std::string name) {
+    return AddPill(card, "menu.ok",
+                   {.name = std::move(name), .at = {0, 8}, .size = {280, 104}, .anchor = anchor::kBottom});
+}
+
 void OnTap(Button& button, std::function<void()> action) {
     button.onClick.Connect(button, [&button, action = std::move(action)] {
         PlaySound(button, art::sound::kTap);

@@ -22,6 +22,11 @@ Vec2 InReadingOrder(Vec2 point);
 // A label with the text of `key`; with no key, its text is the caller's to write.
 Text& AddText(Object& parent, std::string key, const art::LabelOptions& options);
 Button& AddPill(Object& parent, std::string key, const art::ButtonOptions& options);
+// Running text on a pop-up's card.
+Text& AddParagraph(Object& card, std::string key, Vec2 at, Vec2 size,
+                   Alignment alignment = Alignment::Center);
+// On the card's lower edge.
+Button& AddOkButton(Object& card, std::string name);
 
 // Calls `action`, with a click, on every tap of the button.
 void OnTap(Button& button, std::function<void()> action);

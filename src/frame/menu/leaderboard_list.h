@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "online/leaderboard_menu.h"
+
+namespace trellis {
+
+// The ten rows of the leaderboard. The last one doubles as the player's own, when that is further down.
+class LeaderboardList : public Component {
+public:
+    static constexpr int kRows = 10;
+    static constexpr Color kOwnRow{0, 1, 0, 1};
+
+    struct Row {
+        Handle<Image> background;
+        Handle<Text> rank;
+        Handle<Text> username;
+        Handle<Text> score;
+    };
+
+    void Show(const Leaderboard& board, const std::string& me);
+
+    std::array<Row, kRows> rows;
+    Handle<Text> gameName;
+    Handle<Image> gamePicture;
+};
+
+}  // namespace trellis

@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include "frame/game_scene.h"
+#include "frame/hud/hud_canvas.h"
+#include "frame/localization/localize_text.h"
+#include "frame/menu/game_controller_menu.h"
+#include "frame/progress.h"
+#include "online/my_nakama.h"
+#include "playtest/online.h"
+#include "server/test_server.h"
+#include "support/tap.h"
+
+namespace trellis {
+namespace {
+
+using playtest::BoardRow;
+using testing::ElementsAre;
+
+class Idle : public GameController {};
+
+void AddRivals(TestServer& server) {
+    for (int i = 1; i <= 12; ++i) server.AddRecord("tennis", fmt::format("Rival {}", i), 100 * i);
+}
+
+class LeaderboardTest : public testing::Test {
+protected:
+    LeaderboardTest() {
+        session.Platform().server = server.Settings();
+        session.Pass(1);
+        WaitFor([] { return MyNakama::instance->authenticated; });
+        server.TakeRequests();
+    }
+
+    static void BuildIdleGame(Object& scene) {
+        BuildGameFrame(scene.AddChild("Game").Add<Idle>(), {.sceneTakesOverModule = true});
+    }
+    static GameController_Menu& Menu() { return *GameController_Menu::_instance; }
+    void WaitFor(const std::function<bool()>& condition) { playtest::WaitForServer(session, condition); }
+    void Open(const std::string& game) {
+        Menu().OnBtnComplete("load:" + game);
+        session.Tap("leaderboard");
+    }
+
+    TestServer server;
+    playtest::Session session{
+        {.extraGames = {{.levels = 1, .graded = false, .buildScene = BuildIdleGame, .id = "idle"}}}};
+};
+
+TEST_F(LeaderboardTest, ThePlayerChoosesANameAndThenSeesTheListWhichIsFetchedOnce) {
+    AddRivals(server);
+    Open("tennis");
+    Type(session.GetWorld(), "سار");
+    session.Tap("username.ok");
+    EXPECT_EQ(Menu().infoTxt->text, Localized("MoreThan3Letters")) << "three letters in six bytes";
+    EXPECT_THAT(server.TakeRequests(), testing::IsEmpty());
+    session.Tap("info.ok");
+    session.Pass(1);
+    Type(session.GetWorld(), "ا");
+    session.Tap("username.ok");
+    WaitFor([] { return Menu().lbPanel->IsActive(); });
+    EXPECT_EQ(session.Platform().settings.GetString("username"), "سارا");
+    EXPECT_EQ(playtest::ShownRows().back(), (BoardRow{"10", "Rival 3", "300", false}));
+
+    server.TakeRequests();
+    session.Pass(1);
+    session.Tap("close");
+    session.Tap("leaderboard");
+    EXPECT_TRUE(Menu().lbPanel->IsActive());
+    EXPECT_THAT(server.TakeRequests(), testing::IsEmpty());
+}
+
+TEST_F(LeaderboardTest, ALateListBelongsToItsOwnGameAndItsOwnMenu) {
+    AddRivals(server);
+    server.SetFault(TestServer::Fault::Slow);
+    session.Platform().settings.SetString("username", "Sara");
+    Open("tennis");
+    Menu().OnBtnComplete("load:fly");
+    WaitFor([] { return Menu().lbPanel->IsActive(); });
+    session.Tap("close");
+    Open("fly");
+    EXPECT_TRUE(Menu().waitPop->IsActive()) << "the tennis list is not this game's";
+
+    session.GetWorld().Scenes().Load(kMenuSceneIndex);
+    session.Pass(0.1f);
+    Open("nothing");
+    WaitFor([] { return Menu().popInfo->IsActive(); });
+    EXPECT_FALSE(Menu().lbPanel->IsActive());
+    EXPECT_THAT(session.Errors(), testing::IsEmpty());
+}
+
+TEST_F(LeaderboardTest, OddRecordsAreSkippedOrShortened) {
+    Leaderboard board;
+    for (const char* rank : {"", "x", "3rd", "0", "-1", "11", "99999999999"})
+        board.Records.push_back({"other", "Odd", rank, "1"});
+    board.Records.push_back({"other", std::string(100, 'W'), "2", "5"});
+    board.OwnerRecords.push_back({"own", "Sara", "", "1"});
+    board.playerId = "own";
+    Menu().ShowLb(board, "Sara");
+    EXPECT_THAT(playtest::ShownRows(), ElementsAre(BoardRow{"2", std::string(19, 'W') + "…", "5", false}));
+}
+
+TEST_F(LeaderboardTest, ANewBestIsSentAndKeptEvenIfTheServerRefusesIt) {
+    session.StartGame("idle");
+    session.Hud().GetScore(7);
+    session.Controller().EndGame();
+    WaitFor([&] { return !session.Errors().empty(); });
+    EXPECT_THAT(server.TakeRequests(), ElementsAre("POST /v2/leaderboard/idle"));
+    EXPECT_EQ(Progress(session.Platform().settings, "idle").HighScore(), 7);
+}
+
+TEST(TryServer, MarksThePlayersRowWhereverItIsAndWhateverItIsCalled) {
+    TestServer server;
+    AddRivals(server);
+    const auto run = [&](playtest::OnlineOptions options) {
+        options.board = "tennis";
+        options.device = "the-same-device";
+        return playtest::TryServer(server.Settings(), options);
+    };
+    EXPECT_EQ(run({.name = "Sara", .score = {{"tennis", 5}}}).rows.at(9),
+              (BoardRow{"13", "Sara", "5", true}));
+    EXPECT_EQ(run({.name = "Rival 1", .score = {{"tennis", 950}}}).info, "UsernameTaken");
+    const playtest::OnlineReport renamed = run({.name = "Sarah"});
+    EXPECT_EQ(renamed.rows.at(3), (BoardRow{"4", "Sara", "950", true}));
+    EXPECT_EQ(renamed.rows.at(9), (BoardRow{"10", "Rival 4", "400", false}));
+}
+
+}  // namespace
+}  // namespace trellis
