@@ -30,15 +30,18 @@ constexpr int kOverEffects = 600;
 const Material kPeel{.gloss = 0.8F, .emission = 0.35F};
 
 // Keeps its object on a wrist and in view. It smooths the tracker's steps, or a swipe could jump a fruit.
+// A hand that hangs down rests on the counter and touches nothing.
 class WristFollower : public Component {
 public:
     explicit WristFollower(BodyPointIndex wrist) : wrist_(wrist) {}
 
     void OnUpdate() override {
         constexpr float kSmoothing = 0.05F;
+        constexpr float kRestingY = -8.8F;
         const Vec2 wrist = MotionModuleV2::Instance->_bodyPoints[wrist_]->Position();
         const Vec3 wanted{glm::clamp(wrist, Vec2(-20, -10.5F), Vec2(20, 11)), 0};
         object.SetPosition(SmoothDamp(object.Position(), wanted, velocity_, kSmoothing, Time().RealDelta()));
+        object.Require<Collider>().SetEnabled(object.Position().y > kRestingY);
     }
 
 private:
