@@ -36,6 +36,7 @@ Figure& BuildPlayerCar(Object& object, GameController_Car& race) {
     car.suspensionTension = 16;
     car.wheelHangDistance = 1.6F;
     car.wheelTiltWithBody = false;
+    car.tireTrailWidth = 0.6F;
     car.SetEnabled(false);
     car.boostChanged.Connect(car, [&car](bool on) { car.rbody->drag = on ? kBoostDrag : 0; });
     race.car = car;

@@ -13,6 +13,7 @@ using namespace art;
 constexpr float kScenery = 1.7F;
 constexpr float kChunkSize = 45;
 constexpr float kPieceLength = 6;
+constexpr float kDashSpacing = 12;
 constexpr float kKerbWidth = 1.3F;
 constexpr float kBarrierHeight = 1.1F;
 constexpr float kStandOffset = kBarrierOffset + 3;
@@ -21,7 +22,7 @@ constexpr float kStandAlong = 26;
 constexpr float kGateScale = 1.55F;
 
 Material Painted(const Level& level) {
-    return {.emission = LookOf(level.theme).night ? 0.85F : 0.25F};
+    return {.emission = LookOf(level.theme).night ? 0.9F : 0.6F};
 }
 
 Path Stretch(const Circuit& circuit, float from, float to, float right, float height) {
@@ -29,15 +30,14 @@ Path Stretch(const Circuit& circuit, float from, float to, float right, float he
 }
 
 void BuildRoad(Object& parent, const Circuit& circuit, const Level& level) {
-    const Path line = circuit.Line().Sample(kPieceLength);
-    const float step = circuit.Length() / static_cast<float>(line.size() - 1);
+    const Path line = circuit.Line().Sample(kPieceLength / 2);
     MeshBuilder b;
     b.Ribbon(line, 2 * kRoadEdge, level.road);
     for (const float side : {-1.F, 1.F}) {
         const auto paint = b.Push({.at = kUp * kPaintHeight});
         b.Ribbon(line, 0.22F, kCream, side * (kRoadEdge - 0.8F));
     }
-    for (float along = 2 * step; along < circuit.Length() - 4 * step; along += 2 * step) {
+    for (float along = kDashSpacing; along < circuit.Length() - 2 * kDashSpacing; along += kDashSpacing) {
         b.Ribbon(Stretch(circuit, along, along + 4, 0, kPaintHeight), 0.35F, kCream);
     }
     AddChequers(b, circuit.Place({0}, 2 * kPaintHeight), 14, 3, kRoadEdge / 7);

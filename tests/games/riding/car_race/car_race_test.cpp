@@ -108,6 +108,31 @@ TEST(CarRace, OnEveryTrackAllKeepToTheRoadAndThePlaceIsTheTrueOne) {
     }
 }
 
+TEST(CarRace, OpponentsBrakeInBendsOnlyWhileThePlayerIsNotFirst) {
+    for (const bool playerLeads : {false, true}) {
+        Race play;
+        play.TakeTheWheel();
+        play.car.verticalValue = 0;
+        const OppMove& opp = *play.race.opps[0];
+        ASSERT_TRUE(play.PassUntil([&] { return opp.isBraking; }, 10));
+        for (const auto& each : play.race.opps) each->isBehindThePlayer = playerLeads;
+        play.race.CheckPlaceInRace();
+        const float before = opp.speed;
+        const Vec3 from = opp.object.Position();
+        play.Pass(1);
+        EXPECT_NEAR(before - opp.speed, playerLeads ? 0 : opp.brake, 0.05F);
+        EXPECT_EQ(glm::distance(from, opp.object.Position()) > 1.1F * before, playerLeads);
+    }
+}
+
+TEST(CarRace, ABarrierTurnsACarThatMeetsItAtASlant) {
+    Race play;
+    play.TakeTheWheel();
+    play.Put({20, 6}, {0, 45, 0}, 17);
+    play.Pass(3);
+    EXPECT_GT(play.car.zVel, 10);
+}
+
 TEST(CarRace, AWedgedCarIsPutBackWithoutGainingALap) {
     Race play;
     play.TakeTheWheel();
