@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kEndlessGameSeconds = 120;
 // Well past the longest timer.
-constexpr float kGradedGameSeconds = 400;
+constexpr float kGradedGameSeconds = 600;
 constexpr int kFramesPerSecond = 60;
 
 // When each screen has finished coming in.

@@ -93,7 +93,7 @@ TEST_P(EveryGameOnce, StandsStillBehindItsEndScreen) {
     if (!GetParam().graded) GTEST_SKIP() << "The game has no end screen";
     GamePlay play(GetParam().id);
     play.UseBot(MakeBotFor(GetParam().id));
-    ASSERT_TRUE(play.PassUntil([&] { return play.EndStars().has_value(); }, 400));
+    ASSERT_TRUE(play.PassUntil([&] { return play.EndStars().has_value(); }, 600));
     const auto standing = [&] {
         const HudCanvas& hud = play.Hud();
         return std::tuple(hud.Score(), hud.PlayerPoints(), hud.OpponentPoints(),
