@@ -1,0 +1,71 @@
+#include "games/action/bubbles/player.h"
+
+#include "art/motion.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "games/action/bubbles/bathroom.h"
+#include "tracking/body_follower.h"
+#include "tracking/motion_module_v2.h"
+
+namespace trellis::PopTheBubble {
+namespace {
+
+using namespace art;
+
+constexpr float kLimbRadius = 0.6F;
+constexpr float kWalkLimit = 5;
+
+// Keeps a collider flat and unscaled on a joint of the figure.
+class OnJoint : public Component {
+public:
+    OnJoint(Object& joint, Vec3 offset) : joint_(joint), offset_(offset) {}
+
+    void OnLateUpdate() override { object.SetPosition({Vec2(joint_.TransformPoint(offset_)), 3}); }
+
+private:
+    Object& joint_;
+    Vec3 offset_;
+};
+
+// With a halo in the colour of the bubbles that it is good for.
+Object& AddLimb(Object& scene, const char* tag, Object& joint, Color color) {
+    Object& limb = scene.AddChild(tag);
+    limb.tag = tag;
+    limb.Add<OnJoint>(joint, anatomy::kPalm);
+    limb.Add<CircleCollider2D>(kLimbRadius).material = {.friction = 0, .frictionCombine = Combine::Minimum};
+    Object& halo = limb.AddChild("Halo");
+    halo.Add<SpriteRenderer>(Sprite("bubbles/halo").WithHeight(2 * kLimbRadius)).color = color;
+    halo.Add<Pulse>(0.06F, 1.2F);
+    return limb;
+}
+
+}  // namespace
+
+void Player::OnUpdate() {
+    if (!MotionModuleV2::Instance) return;
+    BodyPose pose;
+    for (int i = 0; i < kBodyPointCount; ++i)
+        pose[i] = MotionModuleV2::Instance->BodyPosition(BodyPointIndex(i));
+    figure_.Mimic(pose);
+}
+
+void BuildPlayer(Object& scene) {
+    Look look = ReadyLook(1);
+    look.shoes = kBlue;
+    look.gloves = kGreen;
+    Figure& figure = BuildFigure(scene, {.look = look, .height = Player::kHeight, .yaw = 180});
+    figure.object.Add<Player>(figure);
+    figure.object.Add<BodyFollower>(BodyMapping{.point = BodyPointIndex::LeftHip,
+                                                .midwayTo = BodyPointIndex::RightHip,
+                                                .scale = {Player::kWalkScale, 0},
+                                                .offset = {0, kFloorY, 0},
+                                                .min = {-kWalkLimit, kFloorY},
+                                                .max = {kWalkLimit, kFloorY},
+                                                .smoothing = 0.09F});
+    for (const Figure::Side* side : {&figure.left, &figure.right}) {
+        AddLimb(scene, "Foot", *side->foot, kBlue);
+        AddLimb(scene, "Hand", *side->hand, kGreen).layer = kHandLayer;
+    }
+}
+
+}  // namespace trellis::PopTheBubble
