@@ -33,7 +33,7 @@ void HudCanvas::OnStart() {
     _totalReqScore = reqScores[2];
     TimerBox().SetActive(false);
     PlaceStarMarkers();
-    backBtn->SetActive(false);
+    backBtn->SetActive(GameController::instace->_gameStarted);
     After(Seconds(0.1F), [this] {
         starLocalPos->SetPosition(starPos->Position());
         if (!GameController::instace->_gameStarted) starScoreUI->SetActive(false);

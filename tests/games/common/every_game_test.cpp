@@ -75,7 +75,9 @@ TEST_P(EveryGameOnce, PausesWhenThePlayerWalksOffAndCanBeLeftThen) {
         session.WaitForStart();
         session.UseBot(nullptr);
         session.Body().x = 900;
-        EXPECT_TRUE(session.PassUntil([&] { return session.Controller().IsPaused(); }, 6));
+        // A game with a tracking module of its own has no head check.
+        EXPECT_EQ(session.PassUntil([&] { return session.Controller().IsPaused(); }, 6),
+                  !MotionModuleV2::Instance->IsResting());
         session.Tap("quit");
     });
 }

@@ -1,0 +1,177 @@
+#include "games/action/pose_match/card_builder.h"
+
+#include "art/curves.h"
+#include "art/effects.h"
+#include "art/equipment.h"
+#include "art/model.h"
+#include "art/motion.h"
+#include "engine/physics/collider.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "games/action/pose_match/stage.h"
+#include "platform/body/skeleton.h"
+#include "tracking/module_builder.h"
+#include "tracking/pose_game/pose_module_builder.h"
+
+namespace trellis::PoseGame {
+namespace {
+
+using namespace art;
+
+const Vec3 kStart{13, 26, 24};
+constexpr Vec2 kCardSize{11.4F, 11.8F};
+constexpr float kCardMiddleY = 0.75F;
+constexpr float kCardDepth = 3;
+constexpr float kLimbRadius = 0.62F;
+constexpr int kResultOrder = 10;
+constexpr std::array kCardColors{kBlue, kOrange, kPurple, kTeal, kPink};
+constexpr std::array<std::array<Point, 2>, 9> kBones{{{kLeftShoulder, kLeftElbow},
+                                                      {kLeftElbow, kLeftWrist},
+                                                      {kRightShoulder, kRightElbow},
+                                                      {kRightElbow, kRightWrist},
+                                                      {kLeftHip, kLeftKnee},
+                                                      {kLeftKnee, kLeftAnkle},
+                                                      {kRightHip, kRightKnee},
+                                                      {kRightKnee, kRightAnkle},
+                                                      {kLeftShoulder, kRightShoulder}}};
+
+// Swells and shines while a point of the player is in it.
+class TouchGlow : public Component {
+public:
+    explicit TouchGlow(AddedObj& added) : added_(added) {}
+
+    void OnUpdate() override {
+        glow_ = MoveTowards(glow_, added_->Hited ? 1.F : 0.F, 8 * Time().Delta());
+        object.SetLocalScale(Lerp(0.8F, 1.15F, glow_));
+        object.Require<MeshRenderer>().GetMaterial().emission = Lerp(0.4F, 1.F, glow_);
+    }
+
+private:
+    Handle<AddedObj> added_;
+    float glow_ = 0;
+};
+
+// A body of human proportions strikes the pose, so every card can be matched.
+PerPoint<Vec2> PointsOf(const platform::BodyIntent& pose) {
+    platform::Skeleton model;
+    model.intent = pose;
+    for (int step = 0; step < 4; ++step) model.Step(1);
+    PerPoint<Vec2> points;
+    for (int i = 0; i < kPointCount; ++i) points[i] = model.Pose()[kPoseGamePoints[i]] * kWorldUnitsPerBodyUnit;
+    return points;
+}
+
+void AddStroke(MeshBuilder& b, Vec2 from, Vec2 to, float radius, Color color) {
+    const Vec2 along = to - from;
+    b.Polygon({(from + to) / 2.F, 0}, RoundedRectOutline({glm::length(along) + 2 * radius, 2 * radius}, radius * 0.99F),
+              color, {0, 0, std::atan2(along.y, along.x) * kRadToDeg});
+}
+
+void AddSilhouette(MeshBuilder& b, const PerPoint<Vec2>& at, float margin, Color color) {
+    for (const auto [from, to] : kBones) AddStroke(b, at[from], at[to], kLimbRadius + margin, color);
+    AddStroke(b, at[kLeftShoulder], at[kLeftHip], kLimbRadius + margin, color);
+    AddStroke(b, at[kRightShoulder], at[kRightHip], kLimbRadius + margin, color);
+    b.Polygon({}, {at[kLeftShoulder], at[kRightShoulder], at[kRightHip], at[kLeftHip]}, color);
+    const Vec2 up = Normalized(at[kHead] - (at[kLeftShoulder] + at[kRightShoulder]) / 2.F);
+    b.Polygon({at[kHead] + up * 0.65F, 0}, EllipseOutline(Vec2(1.15F + margin)), color);
+}
+
+void AddFrame(MeshBuilder& b, Color color) {
+    Path rim;
+    for (const Vec2& corner : RoundedRectOutline(kCardSize, 1.3F)) rim.emplace_back(corner.x, corner.y + kCardMiddleY, 0);
+    rim.push_back(rim.front());
+    b.Sides(6).Tube(rim, 0.3F, Shaded(color));
+}
+
+void AddStopwatchSign(MeshBuilder& b) {
+    const auto scope = b.Push({.at = {-4.3F, -3.7F, -0.05F}});
+    AddStroke(b, {-0.25F, 1.1F}, {0.25F, 1.1F}, 0.16F, kNavy);
+    b.Polygon({}, EllipseOutline(Vec2(1)), kNavy).Polygon({}, EllipseOutline(Vec2(0.78F)), kWhite);
+    for (const Vec2& tip : {Vec2(0, 0.55F), Vec2(0.35F, -0.2F)}) AddStroke(b, {}, tip, 0.1F, kRed);
+}
+
+// It is never quite opaque, so that its flat shapes lie on each other in order and it can fade as one.
+MeshBuilder PictureOf(const Card& card, const PerPoint<Vec2>& points, Color color) {
+    MeshBuilder b;
+    AddFrame(b, color);
+    const bool jump = card.kind == CardKind::Jump;
+    {
+        const auto scope = b.Push({.at = {0, jump ? 2.2F : 0, 0}, .scale = jump ? 0.7F : 1});
+        AddSilhouette(b, points, 0.16F, kWhite);
+        AddSilhouette(b, points, 0, color);
+    }
+    if (card.kind == CardKind::Long) AddStopwatchSign(b);
+    if (!jump) return b;
+    for (const float x : {-3.5F, 0.F, 3.5F}) b.Polygon({x, -3.1F, 0}, ArrowOutline({2.8F, 2.3F}), kRed, {0, 0, 90});
+    return b;
+}
+
+void BuildPicture(PosImg& pos, const Card& card, const PerPoint<Vec2>& points, Color color) {
+    const Object& behind = AddBehindPlane(*pos.image, "Behind", kCardDepth);
+    const art::Placement placement{.at = behind.LocalPosition() - kUp * PosImg::kArrivalY, .scale = behind.LocalScale().x};
+    MeshBuilder picture;
+    picture.Append(PictureOf(card, points, color).Peek(), placement);
+    pos.image->Add<MeshRenderer>(picture.Build(), Material{.color = kWhite.WithAlpha(0.99F), .unlit = true, .haze = false})
+        .sortingOrder = 1;
+
+    MeshBuilder b;
+    const auto scope = b.Push(placement);
+    b.Polygon({0, kCardMiddleY, 0.1F}, RoundedRectOutline(kCardSize, 1.3F), {Paler(color, 0.72F), kCream});
+    auto& paper = AddModel(*pos.image, "Paper", b, {.material = {.unlit = true, .haze = false}, .castsShadow = false})
+                      .Require<MeshRenderer>();
+    // It would hide the player as the card goes past.
+    pos.passed.Connect(paper, [&paper] { tween::Fade(paper, 0, 0.35F); });
+}
+
+MeshBuilder SpikyBall() {
+    MeshBuilder b;
+    b.Sides(10).Sphere({}, 0.7F, Shaded(kCharcoal)).Sides(5);
+    for (float angle = 0; angle < 360; angle += 40) b.Cone({}, 0.42F, 1.3F, kRed, {0, 0, angle});
+    return b;
+}
+
+void BuildAdded(PosImg& pos, ObjType type, Vec2 at) {
+    const bool bonus = type == ObjType::Bonus;
+    Object& object = pos.image->AddChild(bonus ? "Bonus" : "Malus", {at.x, at.y - PosImg::kArrivalY, 0});
+    object.Add<SphereCollider>(bonus ? 1.05F : 0.95F).isTrigger = true;
+    auto& added = object.Add<AddedObj>(type);
+    MeshBuilder b = bonus ? MeshBuilder() : SpikyBall();
+    if (bonus) AddStar(b, {.scale = 1.15F});
+    Object& model = AddModel(object, "Model", b, {.material = {.gloss = 1}, .castsShadow = false});
+    model.Add<Spin>(Vec3(0, 0, bonus ? 60 : -140));
+    model.Add<TouchGlow>(added);
+    pos.passed.Connect(added, [&added, &object, bonus] {
+        if (added.Hited) bonus ? PlaySparkles(object, object.Position(), 2) : PlayExplosion(object, object.Position(), 1.6F);
+        PopOut(object, Afterwards::Hide);
+    });
+}
+
+void BuildResult(PosImg& pos, const PerPoint<Vec2>& points) {
+    for (int i = 0; i < kPointCount; ++i) {
+        pos.bodyPoints[i] = pos.object.AddChild("Marker", {points[i], 0});
+        pos.bodyPoints[i]->Add<SpriteRenderer>(Sprite("tracking/dot").WithHeight(0.6F), kResultOrder);
+    }
+    for (Handle<LineRenderer>* line : {&pos.torsoLine, &pos.LArmLine, &pos.RArmLine, &pos.LLegLine, &pos.RLegLine}) {
+        *line = pos.object.AddChild("Line").Add<LineRenderer>(Path(), 0.36F);
+        (*line)->sortingOrder = kResultOrder;
+    }
+}
+
+}  // namespace
+
+PosImg& BuildCard(Object& wave, const Card& card, int number) {
+    auto& pos = wave.AddChild("Card").SetActive(false).Add<PosImg>();
+    pos.isLong = card.kind == CardKind::Long;
+    pos.needJump = card.kind == CardKind::Jump;
+    pos.image = pos.object.AddChild("Image", kStart * Vec3(number % 2 == 0 ? 1 : -1, 1, 1));
+
+    const PerPoint<Vec2> points = PointsOf(card.pose);
+    BuildPicture(pos, card, points, pos.needJump ? kGreen : kCardColors[number % kCardColors.size()]);
+    BuildResult(pos, points);
+    for (const Point point : card.bonuses) BuildAdded(pos, ObjType::Bonus, points[point]);
+    for (const Vec2& at : card.maluses) BuildAdded(pos, ObjType::Malus, at);
+    return pos;
+}
+
+}  // namespace trellis::PoseGame

@@ -1,0 +1,96 @@
+#include "frame/hud/hud_canvas.h"
+#include "games/action/pose_match/game_controller_pose_game.h"
+#include "games/action/pose_match/levels.h"
+#include "platform/body/skeleton.h"
+#include "support/game_play.h"
+
+namespace trellis::PoseGame {
+namespace {
+
+class PosePlay : public GamePlay {
+public:
+    PosePlay() : GamePlay("pose") {}
+
+    GameController_PoseGame& game = Find<GameController_PoseGame>();
+};
+
+// Someone two thirds of an adult's height, who stands to one side.
+class Child : public platform::SkeletonFeed {
+public:
+    std::optional<BodyPose> Poll(float seconds) override {
+        std::optional<BodyPose> pose = SkeletonFeed::Poll(seconds);
+        if (!pose) return pose;
+        for (Vec2& point : *pose) point = point * 0.66F + Vec2(220, -150);
+        return pose;
+    }
+};
+
+TEST(PoseMatch, RatesByTheShareOfPoints) {
+    PosePlay play;
+    const auto& game = play.game;
+    const std::tuple<int, int, Handle<Object>> cases[] = {
+        {6, 6, game.excellent}, {9, 10, game.verygood}, {5, 6, game.verygood}, {7, 10, game.good}, {3, 6, game.good}, {2, 6, {}}};
+    for (const auto& [points, most, rating] : cases)
+        EXPECT_EQ(game.RatingOf(points, most).Get(), rating.Get()) << points << "/" << most;
+}
+
+TEST(PoseMatch, AChildWhoTakesEveryShapeEarnsEveryPointAndThePlayEnds) {
+    PosePlay play;
+    auto feed = std::make_unique<Child>();
+    platform::BodyIntent& body = feed->skeleton.intent;
+    play.UseFeed(std::move(feed));
+    const std::vector<Card> cards = WaveOfCards();
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        const Object& image = *play.game.Wave[i]->image;
+        body = cards[i].pose;
+        ASSERT_TRUE(play.PassUntil([&] { return image.LocalPosition().z < 5; }, 10)) << "card " << i;
+        body.jump = cards[i].kind == CardKind::Jump;
+        ASSERT_TRUE(play.PassUntil([&] { return image.LocalPosition().z < -0.1F; }, 10)) << "card " << i;
+    }
+    EXPECT_TRUE(play.game.excellent->IsActive());
+    EXPECT_FALSE(play.EndStars());
+    play.Pass(3.1F);
+    EXPECT_EQ(play.EndStars(), 3);
+    EXPECT_EQ(play.Hud().Score(), play.game.maxScore);
+}
+
+TEST(PoseMatch, ACardThatScoresNothingWeighsOnTheNext) {
+    PosePlay play;
+    PosImg& jumpCard = **std::ranges::find_if(play.game.Wave, [](const auto& card) { return card->needJump; });
+    play.game.CheckPos(jumpCard, false);
+    play.game.Jumped();
+    play.game.CheckPos(jumpCard, false);
+    EXPECT_TRUE(play.game.good->IsActive());
+    play.Pass(1.1F);
+    EXPECT_EQ(play.game._score, 2);
+    EXPECT_EQ(play.game.maxScore, 4);
+}
+
+TEST(PoseMatch, ReloadsByItsOtherName) {
+    PosePlay play;
+    const Handle<GameController_PoseGame> first = play.game;
+    play.game.ReloadScene();
+    play.Pass(0.1F);
+    EXPECT_FALSE(first);
+    play.WaitForStart();
+}
+
+TEST(PoseMatch, ARealVideoMovesAllThirteenPoints) {
+    SKIP_WITHOUT_SAMPLES();
+    PosePlay play;
+    play.UseVideo(SamplePath("videos/dance_room.mp4"));
+    play.Pass(2);
+    PerPoint<float> travelled{};
+    for (int glance = 0; glance < 12; ++glance) {
+        PerPoint<Vec3> before;
+        for (int i = 0; i < kPointCount; ++i) before[i] = play.game.bodyPoints[i]->Position();
+        play.Pass(0.25F);
+        for (int i = 0; i < kPointCount; ++i) travelled[i] += glm::distance(before[i], play.game.bodyPoints[i]->Position());
+    }
+    EXPECT_THAT(travelled, testing::Each(testing::Gt(0.5F)));
+    EXPECT_GT(travelled[kRightWrist], 1.5F * travelled[kRightHip]);
+    EXPECT_GT(play.game.bodyPoints[kHead]->Position().y, play.game.bodyPoints[kLeftAnkle]->Position().y + 5);
+}
+
+}  // namespace
+}  // namespace trellis::PoseGame

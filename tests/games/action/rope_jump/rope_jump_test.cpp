@@ -1,0 +1,53 @@
+#include "frame/hud/hud_canvas.h"
+#include "games/action/rope_jump/game_controller_rope_jump.h"
+#include "support/game_play.h"
+
+namespace trellis::RopeJump {
+namespace {
+
+// The rope stands still, so that the test says when it passes.
+class StillRope : public GamePlay {
+public:
+    StillRope() : GamePlay("ropejump") { game.rope->object.SetActive(false); }
+
+    GameController_RopeJump& game = Find<GameController_RopeJump>();
+};
+
+TEST(RopeJump, AStreakIsWorthItsLengthAndOneJumpCountsOnce) {
+    StillRope play;
+    for (const bool jumps : {true, true, true, false, true}) {
+        if (jumps) play.game.OnJumped();
+        play.game.CheckForJump();
+    }
+    play.Pass(5);
+    EXPECT_EQ(play.Hud().Score(), 1 + 2 + 3 + 1);
+    EXPECT_EQ(play.game.rope->speed, 100 + 4 * 3);
+}
+
+TEST(RopeJump, AnEarlierJumpDoesNotEndALaterOne) {
+    StillRope play;
+    play.game.OnJumped();
+    play.Pass(0.6F);
+    play.game.CheckForJump();
+    play.game.OnJumped();
+    play.Pass(1.1F);
+    EXPECT_TRUE(play.game._isJumping);
+    play.Pass(0.2F);
+    EXPECT_FALSE(play.game._isJumping);
+}
+
+TEST(RopeJump, RealJumpsAreSeenAndRealStandingIsNot) {
+    SKIP_WITHOUT_SAMPLES();
+    for (const auto& [clip, jumps] :
+         {std::pair{"jump", true}, {"jump_high", true}, {"idle", false}, {"stand_drink", false}}) {
+        StillRope play;
+        const float seconds = play.UseMotion(clip);
+        // The change of body is itself a leap.
+        play.Pass(0.3F);
+        play.game.CheckForJump();
+        EXPECT_EQ(play.PassUntil([&] { return play.game._isJumping; }, seconds - 0.4F), jumps) << clip;
+    }
+}
+
+}  // namespace
+}  // namespace trellis::RopeJump
