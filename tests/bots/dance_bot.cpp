@@ -21,10 +21,12 @@ public:
         const GameController_DancePose& game = *GameController_DancePose::_instance;
         if (view.seconds >= nextGlance_) {
             nextGlance_ += 1.3F;
-            for (float& error : errors_) error = eye_.Range(-1.F, 1.F) * (game.isDance ? kDanceError : kYogaError);
+            for (float& error : errors_)
+                error = eye_.Range(-1.F, 1.F) * (game.isDance ? kDanceError : kYogaError);
         }
         seen_.emplace_back(view.seconds, Copy(game, *Camera::Main(view.world)));
-        for (; seen_.front().first < view.seconds - kReactionSeconds; seen_.pop_front()) body = seen_.front().second;
+        for (; seen_.front().first < view.seconds - kReactionSeconds; seen_.pop_front())
+            body = seen_.front().second;
     }
 
 private:
@@ -34,7 +36,8 @@ private:
                                camera.WorldToCanvas(game.dancerBodyPoints[from]->Position());
             return std::atan2(along.y, along.x) * kRadToDeg;
         };
-        const platform::ArmAngles left{angle(LeftShoulder, LeftElbow) + errors_[0], angle(LeftElbow, LeftWrist) + errors_[1]};
+        const platform::ArmAngles left{angle(LeftShoulder, LeftElbow) + errors_[0],
+                                       angle(LeftElbow, LeftWrist) + errors_[1]};
         const platform::ArmAngles right{angle(RightShoulder, RightElbow) + errors_[2],
                                         angle(RightElbow, RightWrist) + errors_[3]};
         return {.lean = -angle(LeftShoulder, RightShoulder),

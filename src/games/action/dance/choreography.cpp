@@ -25,13 +25,15 @@ constexpr ArmPose kArch = Arm(122, 172), kFlipper = Arm(30, 88);
 
 constexpr std::array<FootPose, 2> kTogether = BothFeet({0.03F}), kWide = BothFeet({.out = 0.17F, .turn = 25});
 constexpr std::array<FootPose, 2> kToeOut{{{0.02F}, {.out = 0.22F, .pitch = 35, .turn = 40}}};
-constexpr std::array<FootPose, 2> kHeelOut{{{0.02F}, {.out = 0.16F, .forward = 0.14F, .pitch = -30, .turn = 25}}};
+constexpr std::array<FootPose, 2> kHeelOut{
+    {{0.02F}, {.out = 0.16F, .forward = 0.14F, .pitch = -30, .turn = 25}}};
 constexpr std::array<FootPose, 2> kKneeUp{{{-0.04F}, {.out = -0.06F, .up = 0.24F, .pitch = 40, .turn = 80}}};
 constexpr std::array<FootPose, 2> kLegOut{{{-0.05F}, {.out = 0.36F, .up = 0.2F, .pitch = 30, .turn = 60}}};
 constexpr std::array<FootPose, 2> kLunge{{{.out = 0.24F, .turn = 70}, {.out = 0.24F, .turn = 15}}};
 
 // `lean` tips the trunk to the figure's left; the arms keep their angles to the ground.
-Pose Step(ArmPose left, ArmPose right, const std::array<FootPose, 2>& feet, float lean = 0, float sink = 0.04F) {
+Pose Step(ArmPose left, ArmPose right, const std::array<FootPose, 2>& feet, float lean = 0,
+          float sink = 0.04F) {
     left.out += lean;
     right.out -= lean;
     return {.shift = {lean / 400, -sink, 0},
@@ -70,14 +72,15 @@ AnimationClip ToEachSide(std::string name, const Pose& step, float shorterBy = 0
 
 AnimationClip Posture(std::string name, const Pose& pose) {
     constexpr float kReach = 0.4F * kPostureSeconds;
-    return PoseClip(std::move(name), {{0, {}}, {kReach, pose}, {kPostureSeconds - kReach, pose}, {kPostureSeconds, {}}});
+    return PoseClip(std::move(name),
+                    {{0, {}}, {kReach, pose}, {kPostureSeconds - kReach, pose}, {kPostureSeconds, {}}});
 }
 
 std::vector<AnimationClip> FirstSteps() {
     return {Routine("wings", {Both(kOut, kWide), Both(kHigh, kTogether)}, kHeadStartSeconds),
             Routine("strongman", {Both(kMuscle, kWide, 0.1F), Both(kOnHip, kTogether)}),
             ToEachSide("pointer", Step(kOnHip, kHigh, kToeOut, 6)),
- ToEachSide("teapot", Step(kOnHip, kOut, kHeelOut, -8))};
+            ToEachSide("teapot", Step(kOnHip, kOut, kHeelOut, -8))};
 }
 
 std::vector<AnimationClip> MorningYoga() {
@@ -102,7 +105,8 @@ std::vector<AnimationClip> WarriorYoga() {
 
 std::vector<AnimationClip> Robot() {
     const Pose signal = Step(kOut, kMuscle, kHeelOut);
-    return {Routine("semaphore", {signal, Both(kOut, kWide), Mirrored(signal), Both(kPuppet, kTogether)}, kHeadStartSeconds),
+    return {Routine("semaphore", {signal, Both(kOut, kWide), Mirrored(signal), Both(kPuppet, kTogether)},
+                    kHeadStartSeconds),
             ToEachSide("robot", Step(kPuppet, kMuscle, kWide, 0, 0.1F)),
             Routine("penguin", {Both(kFlipper, kTogether), Both(kArch, kWide)}),
             ToEachSide("traffic", Step(kOut, kHigh, kToeOut, 8))};
@@ -128,7 +132,8 @@ std::vector<AnimationClip> Finale() {
     const Pose fever = Step(kLow, kHigh, kToeOut, 10);
     const Pose kick = Step(kMuscle, kOut, kLegOut, 8);
     const Pose wave = Step(kDown, kArch, kHeelOut, 10);
-    return {Routine("cheerleader", {Both(kHigh, kWide), Both(kTray, kTogether), wave, Mirrored(wave)}, kHeadStartSeconds),
+    return {Routine("cheerleader", {Both(kHigh, kWide), Both(kTray, kTogether), wave, Mirrored(wave)},
+                    kHeadStartSeconds),
             Routine("fever", {fever, Both(kOnHip, kWide, 0.12F), Mirrored(fever), Both(kMuscle, kWide)}),
             ToEachSide("canCan", kick)};
 }
@@ -136,7 +141,8 @@ std::vector<AnimationClip> Finale() {
 }  // namespace
 
 std::vector<AnimationClip> ClipsFor(int level) {
-    constexpr std::array kSets{FirstSteps, MorningYoga, Calypso, WarriorYoga, Robot, BalanceYoga, Pharaoh, Finale};
+    constexpr std::array kSets{FirstSteps, MorningYoga, Calypso, WarriorYoga,
+                               Robot,      BalanceYoga, Pharaoh, Finale};
     return kSets.at(level)();
 }
 

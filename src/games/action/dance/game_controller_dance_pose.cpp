@@ -92,7 +92,8 @@ bool GameController_DancePose::DrawAndCheckLine(BodyPointIndex start, BodyPointI
     const float dancer = angleOf(dancerBodyPoints);
     LogInfo("RES >>>>>>>>>>>>> {}  >>>>>  {}", player, dancer);
     const bool matches = std::abs(dancer - player) < acceptableRange;
-    if (matches) GivePoint((dancerBodyPoints[start]->Position() + dancerBodyPoints[end]->Position()) / 2.F, point);
+    if (matches)
+        GivePoint((dancerBodyPoints[start]->Position() + dancerBodyPoints[end]->Position()) / 2.F, point);
     segmentChecked.Raise(end, matches);
     return matches;
 }

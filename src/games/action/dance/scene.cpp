@@ -44,8 +44,9 @@ public:
 
     void OnLateUpdate() override {
         const float dusk = 0.66F * (1 - game_->dirLight->intensity);
-        for (Color Atmosphere::*light : {&Atmosphere::skyColor, &Atmosphere::horizonColor, &Atmosphere::sunColor,
-                                         &Atmosphere::skyLight, &Atmosphere::groundLight})
+        for (Color Atmosphere::*light :
+             {&Atmosphere::skyColor, &Atmosphere::horizonColor, &Atmosphere::sunColor, &Atmosphere::skyLight,
+              &Atmosphere::groundLight})
             (*air_).*light = Mix(day_.*light, kDusk, dusk);
         const float beam = game_->spotlight->intensity / Game::kSpotlightIntensity;
         beam_.color.a = beam;
@@ -54,8 +55,7 @@ public:
     }
 
     void ShineOn(Figure& figure) {
-        for (MeshRenderer* part : figure.object.GetAllInChildren<MeshRenderer>())
-            lit_.emplace_back(part);
+        for (MeshRenderer* part : figure.object.GetAllInChildren<MeshRenderer>()) lit_.emplace_back(part);
     }
 
 private:
@@ -153,19 +153,20 @@ Lighting& BuildLights(Object& venue, Game& game) {
 
 void AddReactions(Game& game, Figure& player, HudCanvas& hud) {
     Object& body = player.object;
-    game.segmentChecked.Connect(player, [&body, points = MirroredPoints(player)](BodyPointIndex end, bool matched) {
-        if (end == RightShoulder) return;
-        const Vec3 at = points[end]->Position() + body.Forward() * 0.15F;
-        PlayShockWave(body, at, 0.2F, matched ? kGreenLight : kBad, body.Forward());
-        if (matched) PlaySparkles(body, at, 0.25F, kLimeLight);
-    });
+    game.segmentChecked.Connect(
+        player, [&body, points = MirroredPoints(player)](BodyPointIndex end, bool matched) {
+            if (end == RightShoulder) return;
+            const Vec3 at = points[end]->Position() + body.Forward() * 0.15F;
+            PlayShockWave(body, at, 0.2F, matched ? kGreenLight : kBad, body.Forward());
+            if (matched) PlaySparkles(body, at, 0.25F, kLimeLight);
+        });
     game.poseChecked.Connect(player, [&player, &body](int points, int most) {
         if (points == 0) return PlaySound(player, sound::kWrong, {.volume = 0.4F});
         const bool perfect = points == most;
         player.mood = perfect ? Mood::Joyful : Mood::Happy;
         PlaySound(player, perfect ? sound::kPerfect : sound::kPoint);
-        PlayFloatingText(body, body.Position() + kUp * 1.6F, fmt::format("+{}", points), perfect ? 0.36F : 0.26F,
-                         perfect ? kYellow : kWhite);
+        PlayFloatingText(body, body.Position() + kUp * 1.6F, fmt::format("+{}", points),
+                         perfect ? 0.36F : 0.26F, perfect ? kYellow : kWhite);
         if (perfect) PlayShockWave(body, body.Position() + kUp * 0.03F, 1.1F, kYellow, kUp);
     });
     hud.ended.Connect(player, [&body](int) { PlaySmoke(body, Game::kDancerPosition + kUp, 1, kWhite); });
@@ -174,14 +175,16 @@ void AddReactions(Game& game, Figure& player, HudCanvas& hud) {
 void BuildScene(Object& scene) {
     const Level& level = kLevels.at(ChosenLevel());
     auto& game = scene.AddChild("Controller").Add<Game>();
-    HudCanvas& hud = BuildGameFrame(game, {.stars = StarsOf(kLevels), .music = level.music, .musicVolume = 1});
+    HudCanvas& hud =
+        BuildGameFrame(game, {.stars = StarsOf(kLevels), .music = level.music, .musicVolume = 1});
     game.isDance = level.isDance;
     game.pointPrefab = hud.pointPrefab;
     game.music = game.bgMusic;
     game.music->volume = 0;
 
     // Turned so that its camera faces the dancer.
-    Object& venue = scene.AddChild("Venue", Game::kDancerPosition).SetLocalEuler(Game::kDancerEuler - Vec3(0, 180, 0));
+    Object& venue =
+        scene.AddChild("Venue", Game::kDancerPosition).SetLocalEuler(Game::kDancerEuler - Vec3(0, 180, 0));
     BuildVenue(venue, level);
     venue.GetInChildren<Environment>()->sunAzimuth = 115;
     venue.AddChild("Camera", {kMiddleX, 1.42F, -4.9F})
@@ -196,14 +199,16 @@ void BuildScene(Object& scene) {
     AddReactions(game, player, hud);
     AddOpeningHint(hud, "dance.copy", {.at = kHintAt, .width = 700}, 0);
     if (level.isDance) return;
-    game.object.Add<HoldHint>(game, AddHint(hud, "dance.hold", {.icon = "icons/stopwatch", .at = kHintAt, .width = 700}));
+    game.object.Add<HoldHint>(
+        game, AddHint(hud, "dance.hold", {.icon = "icons/stopwatch", .at = kHintAt, .width = 700}));
 }
 
 }  // namespace
 
 GameEntry Entry() {
     return {.levels = kLevels.size(),
-            .bodyParts = {BodyPart::Torso, BodyPart::LeftArm, BodyPart::RightArm, BodyPart::LeftHand, BodyPart::RightHand},
+            .bodyParts = {BodyPart::Torso, BodyPart::LeftArm, BodyPart::RightArm, BodyPart::LeftHand,
+                          BodyPart::RightHand},
             .buildScene = BuildScene};
 }
 

@@ -46,7 +46,8 @@ void BuildDanceFloor(Object& ground) {
     std::array<MeshBuilder, kTileGroups> groups;
     for (int column = -4; column <= 4; ++column) {
         for (int row = -2; row <= 3; ++row)
-            groups[(column + 2 * row + 12) % kTileGroups].Quad(Vec3(column, 0, row) * kTile, Vec2(kTile - 0.06F), kWhite);
+            groups[(column + 2 * row + 12) % kTileGroups].Quad(Vec3(column, 0, row) * kTile,
+                                                               Vec2(kTile - 0.06F), kWhite);
     }
     MeshBuilder base;
     base.BevelBox({0, -0.04F, 0.4F}, {9 * kTile + 0.2F, 0.14F, 6 * kTile + 0.2F}, 0.04F, kNavy);

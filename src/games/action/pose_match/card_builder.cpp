@@ -58,14 +58,16 @@ PerPoint<Vec2> PointsOf(const platform::BodyIntent& pose) {
     model.intent = pose;
     for (int step = 0; step < 4; ++step) model.Step(1);
     PerPoint<Vec2> points;
-    for (int i = 0; i < kPointCount; ++i) points[i] = model.Pose()[kPoseGamePoints[i]] * kWorldUnitsPerBodyUnit;
+    for (int i = 0; i < kPointCount; ++i)
+        points[i] = model.Pose()[kPoseGamePoints[i]] * kWorldUnitsPerBodyUnit;
     return points;
 }
 
 void AddStroke(MeshBuilder& b, Vec2 from, Vec2 to, float radius, Color color) {
     const Vec2 along = to - from;
-    b.Polygon({(from + to) / 2.F, 0}, RoundedRectOutline({glm::length(along) + 2 * radius, 2 * radius}, radius * 0.99F),
-              color, {0, 0, std::atan2(along.y, along.x) * kRadToDeg});
+    b.Polygon({(from + to) / 2.F, 0},
+              RoundedRectOutline({glm::length(along) + 2 * radius, 2 * radius}, radius * 0.99F), color,
+              {0, 0, std::atan2(along.y, along.x) * kRadToDeg});
 }
 
 void AddSilhouette(MeshBuilder& b, const PerPoint<Vec2>& at, float margin, Color color) {
@@ -79,7 +81,8 @@ void AddSilhouette(MeshBuilder& b, const PerPoint<Vec2>& at, float margin, Color
 
 void AddFrame(MeshBuilder& b, Color color) {
     Path rim;
-    for (const Vec2& corner : RoundedRectOutline(kCardSize, 1.3F)) rim.emplace_back(corner.x, corner.y + kCardMiddleY, 0);
+    for (const Vec2& corner : RoundedRectOutline(kCardSize, 1.3F))
+        rim.emplace_back(corner.x, corner.y + kCardMiddleY, 0);
     rim.push_back(rim.front());
     b.Sides(6).Tube(rim, 0.3F, Shaded(color));
 }
@@ -103,23 +106,28 @@ MeshBuilder PictureOf(const Card& card, const PerPoint<Vec2>& points, Color colo
     }
     if (card.kind == CardKind::Long) AddStopwatchSign(b);
     if (!jump) return b;
-    for (const float x : {-3.5F, 0.F, 3.5F}) b.Polygon({x, -3.1F, 0}, ArrowOutline({2.8F, 2.3F}), kRed, {0, 0, 90});
+    for (const float x : {-3.5F, 0.F, 3.5F})
+        b.Polygon({x, -3.1F, 0}, ArrowOutline({2.8F, 2.3F}), kRed, {0, 0, 90});
     return b;
 }
 
 void BuildPicture(PosImg& pos, const Card& card, const PerPoint<Vec2>& points, Color color) {
     const Object& behind = AddBehindPlane(*pos.image, "Behind", kCardDepth);
-    const art::Placement placement{.at = behind.LocalPosition() - kUp * PosImg::kArrivalY, .scale = behind.LocalScale().x};
+    const art::Placement placement{.at = behind.LocalPosition() - kUp * PosImg::kArrivalY,
+                                   .scale = behind.LocalScale().x};
     MeshBuilder picture;
     picture.Append(PictureOf(card, points, color).Peek(), placement);
-    pos.image->Add<MeshRenderer>(picture.Build(), Material{.color = kWhite.WithAlpha(0.99F), .unlit = true, .haze = false})
+    pos.image
+        ->Add<MeshRenderer>(picture.Build(),
+                            Material{.color = kWhite.WithAlpha(0.99F), .unlit = true, .haze = false})
         .sortingOrder = 1;
 
     MeshBuilder b;
     const auto scope = b.Push(placement);
     b.Polygon({0, kCardMiddleY, 0.1F}, RoundedRectOutline(kCardSize, 1.3F), {Paler(color, 0.72F), kCream});
-    auto& paper = AddModel(*pos.image, "Paper", b, {.material = {.unlit = true, .haze = false}, .castsShadow = false})
-                      .Require<MeshRenderer>();
+    auto& paper =
+        AddModel(*pos.image, "Paper", b, {.material = {.unlit = true, .haze = false}, .castsShadow = false})
+            .Require<MeshRenderer>();
     // It would hide the player as the card goes past.
     pos.passed.Connect(paper, [&paper] { tween::Fade(paper, 0, 0.35F); });
 }
@@ -142,7 +150,9 @@ void BuildAdded(PosImg& pos, ObjType type, Vec2 at) {
     model.Add<Spin>(Vec3(0, 0, bonus ? 60 : -140));
     model.Add<TouchGlow>(added);
     pos.passed.Connect(added, [&added, &object, bonus] {
-        if (added.Hited) bonus ? PlaySparkles(object, object.Position(), 2) : PlayExplosion(object, object.Position(), 1.6F);
+        if (added.Hited)
+            bonus ? PlaySparkles(object, object.Position(), 2)
+                  : PlayExplosion(object, object.Position(), 1.6F);
         PopOut(object, Afterwards::Hide);
     });
 }
@@ -152,7 +162,8 @@ void BuildResult(PosImg& pos, const PerPoint<Vec2>& points) {
         pos.bodyPoints[i] = pos.object.AddChild("Marker", {points[i], 0});
         pos.bodyPoints[i]->Add<SpriteRenderer>(Sprite("tracking/dot").WithHeight(0.6F), kResultOrder);
     }
-    for (Handle<LineRenderer>* line : {&pos.torsoLine, &pos.LArmLine, &pos.RArmLine, &pos.LLegLine, &pos.RLegLine}) {
+    for (Handle<LineRenderer>* line :
+         {&pos.torsoLine, &pos.LArmLine, &pos.RArmLine, &pos.LLegLine, &pos.RLegLine}) {
         *line = pos.object.AddChild("Line").Add<LineRenderer>(Path(), 0.36F);
         (*line)->sortingOrder = kResultOrder;
     }

@@ -106,7 +106,8 @@ void GameController_PoseGame::ComparePose(PosImg& card) {
     CompareLine(card, *card.LLegLine, {kLeftKnee, kLeftAnkle});
 }
 
-void GameController_PoseGame::CompareLine(PosImg& card, LineRenderer& line, std::initializer_list<Point> points) {
+void GameController_PoseGame::CompareLine(PosImg& card, LineRenderer& line,
+                                          std::initializer_list<Point> points) {
     bool matches = true;
     line.points.clear();
     for (const Point i : points) {

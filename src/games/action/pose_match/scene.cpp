@@ -86,11 +86,12 @@ void BuildReadouts(Game& game, HudCanvas& hud) {
     plus.rect.SetSize({76, 76});
     plus.size = 56;
 
-    Image& dial = Panel(hud.object, {.name = "Stopwatch", .at = {-450, 170}, .size = Vec2(170), .radius = Shape::kRound});
+    Image& dial = Panel(hud.object,
+                        {.name = "Stopwatch", .at = {-450, 170}, .size = Vec2(170), .radius = Shape::kRound});
     game.stopwatch = dial.object.SetActive(false);
     dial.object.Add<Appear>();
-    game.stopwatchFill =
-        AddRect(dial.object, "Fill", {.size = Vec2(146)}).object.Add<Image>(Shape{.radius = Shape::kRound}, kGood);
+    game.stopwatchFill = AddRect(dial.object, "Fill", {.size = Vec2(146)})
+                             .object.Add<Image>(Shape{.radius = Shape::kRound}, kGood);
     game.stopwatchFill->fillMethod = FillMethod::Radial;
     Icon(dial.object, "icons/stopwatch", {.size = 100});
     game.ageSelectionPanel = hud.object.AddChild("AgeSelection").SetActive(false);
@@ -153,7 +154,8 @@ void BuildScene(Object& scene) {
 
 GameEntry Entry() {
     using enum BodyPart;
-    return {.bodyParts = {Head, Torso, LeftArm, RightArm, LeftHand, RightHand, LeftLeg, RightLeg, LeftFoot, RightFoot},
+    return {.bodyParts = {Head, Torso, LeftArm, RightArm, LeftHand, RightHand, LeftLeg, RightLeg, LeftFoot,
+                          RightFoot},
             .buildScene = BuildScene,
             .sceneAlias = kSceneName};
 }

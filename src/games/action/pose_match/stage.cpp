@@ -32,7 +32,8 @@ public:
         for (const auto [shoulder, elbow, wrist] : {std::array{kLeftShoulder, kLeftElbow, kLeftWrist},
                                                     std::array{kRightShoulder, kRightElbow, kRightWrist}}) {
             bones_.push_back({AddPart(meshes_->upperArm), shoulder, elbow, anatomy::kUpperArm});
-            bones_.push_back({AddPart(meshes_->forearm), elbow, wrist, anatomy::kForearm, AddPart(meshes_->hand)});
+            bones_.push_back(
+                {AddPart(meshes_->forearm), elbow, wrist, anatomy::kForearm, AddPart(meshes_->hand)});
         }
         for (const auto [hip, knee, ankle] :
              {std::array{kLeftHip, kLeftKnee, kLeftAnkle}, std::array{kRightHip, kRightKnee, kRightAnkle}}) {
@@ -46,7 +47,8 @@ public:
     void OnLateUpdate() override {
         for (const Bone& bone : bones_) {
             Hang(*bone.part, At(bone.from), At(bone.to) - At(bone.from), bone.length);
-            if (bone.tip) bone.tip->SetLocalPosition(At(bone.to)).SetLocalRotation(bone.part->LocalRotation());
+            if (bone.tip)
+                bone.tip->SetLocalPosition(At(bone.to)).SetLocalRotation(bone.part->LocalRotation());
         }
         const Vec3 neck = (At(kLeftShoulder) + At(kRightShoulder)) / 2.F;
         const Vec3 pelvis = (At(kLeftHip) + At(kRightHip)) / 2.F;
@@ -54,7 +56,9 @@ public:
         Hang(*chest_, waist, waist - neck, anatomy::kShoulder.y);
         Hang(*hips_, Lerp(pelvis, neck, 0.08F), (pelvis - neck) * 0.2F, anatomy::kWaist.y * 1.3F);
         const Vec3 up = Normalized(At(kHead) - neck);
-        head_->SetLocalPosition(At(kHead) - up * 0.42F).SetLocalRotation(Upright(up)).SetLocalScale(kHeadScale);
+        head_->SetLocalPosition(At(kHead) - up * 0.42F)
+            .SetLocalRotation(Upright(up))
+            .SetLocalScale(kHeadScale);
     }
 
 private:
@@ -68,11 +72,15 @@ private:
     static inline const Material kPaintwork{.gloss = 0.2F, .emission = 0.3F};
 
     // Facing the camera.
-    static Quat Upright(Vec3 up) { return Euler(0, 0, std::atan2(-up.x, up.y) * kRadToDeg) * Euler(0, 180, 0); }
+    static Quat Upright(Vec3 up) {
+        return Euler(0, 0, std::atan2(-up.x, up.y) * kRadToDeg) * Euler(0, 180, 0);
+    }
 
     static void Hang(Object& part, Vec3 at, Vec3 down, float length) {
         const float stretch = std::max(glm::length(down) / length, 1.F);
-        part.SetLocalPosition(at).SetLocalRotation(Upright(-down)).SetLocalScale({kPuppetScale, stretch, kPuppetScale});
+        part.SetLocalPosition(at)
+            .SetLocalRotation(Upright(-down))
+            .SetLocalScale({kPuppetScale, stretch, kPuppetScale});
     }
 
     Object& AddPart(const MeshPtr& mesh) {
@@ -93,9 +101,12 @@ private:
 void BuildRunway(Object& ground) {
     constexpr float kHalfWidth = 7, kNear = -7, kFar = 44;
     MeshBuilder b;
-    b.BevelBox({0, kCatwalkHeight / 2, (kNear + kFar) / 2}, {2 * kHalfWidth, kCatwalkHeight, kFar - kNear}, 0.2F, kCream);
-    b.Quad({0, kCatwalkHeight + 0.02F, (kNear + kFar) / 2}, {2 * kHalfWidth - 2.4F, kFar - kNear - 0.4F}, kPinkDark);
-    b.Extrude({0, kCatwalkHeight + kPodiumHeight / 2, 0.4F}, RoundedRectOutline({8.4F, 4.4F}, 2), kPodiumHeight, 0.15F, Shaded(kYellow), {90, 0, 0});
+    b.BevelBox({0, kCatwalkHeight / 2, (kNear + kFar) / 2}, {2 * kHalfWidth, kCatwalkHeight, kFar - kNear},
+               0.2F, kCream);
+    b.Quad({0, kCatwalkHeight + 0.02F, (kNear + kFar) / 2}, {2 * kHalfWidth - 2.4F, kFar - kNear - 0.4F},
+           kPinkDark);
+    b.Extrude({0, kCatwalkHeight + kPodiumHeight / 2, 0.4F}, RoundedRectOutline({8.4F, 4.4F}, 2),
+              kPodiumHeight, 0.15F, Shaded(kYellow), {90, 0, 0});
     for (float z = kNear + 1; z < kFar; z += 3.5F) {
         for (const float side : {-1.F, 1.F})
             b.Sides(8).Dome({side * (kHalfWidth - 0.6F), kCatwalkHeight, z}, Vec3(0.35F), kGold);
@@ -103,14 +114,16 @@ void BuildRunway(Object& ground) {
     AddModel(ground, "Runway", b, {.castsShadow = false});
 
     MeshBuilder dressing;
-    for (const float side : {-1.F, 1.F}) AddBalloons(dressing, {.at = {side * 13, 0, kFar}, .scale = kMetre, .sides = 8});
+    for (const float side : {-1.F, 1.F})
+        AddBalloons(dressing, {.at = {side * 13, 0, kFar}, .scale = kMetre, .sides = 8});
     AddModel(ground, "Dressing", dressing, {.castsShadow = false});
 }
 
 Object& BuildPhotoCamera(Object& ground, float side, Color color) {
     MeshBuilder b;
     b.Sides(6);
-    for (const float yaw : {0.F, 120.F, 240.F}) b.Rod(Euler(0, yaw, 0) * kForward * 1.6F, {0, 4.2F, 0}, 0.16F, kWood);
+    for (const float yaw : {0.F, 120.F, 240.F})
+        b.Rod(Euler(0, yaw, 0) * kForward * 1.6F, {0, 4.2F, 0}, 0.16F, kWood);
     b.BevelBox({0, 4.9F, 0}, {2.6F, 1.8F, 1.3F}, 0.25F, Shaded(color));
     b.Sides(14).Cylinder({0, 4.9F, -0.6F}, 0.7F, 0.6F, kCream, {-90, 0, 0});
     b.Glow({0, 4.9F, -1.22F}, Vec2(0.52F), kBlueLight, kInk);
@@ -138,7 +151,8 @@ void BuildCatwalk(Object& scene, GameController_PoseGame& game) {
                             .color = kPurple,
                             .seed = side < 0 ? 1U : 2U});
         Object& camera = BuildPhotoCamera(ground, side, side < 0 ? kTeal : kRed);
-        game.checked.Connect(camera, [&camera](int, int) { PlayHit(camera, camera.TransformPoint(kLens), 3, kWhite); });
+        game.checked.Connect(
+            camera, [&camera](int, int) { PlayHit(camera, camera.TransformPoint(kLens), 3, kWhite); });
     }
 }
 

@@ -20,7 +20,9 @@ constexpr float kFenceZ = 9;
 void BuildYard(Object& parent, Color color) {
     MeshBuilder b;
     b.Sides(48).Disc({}, 1.1F, Paler(color, 0.45F)).Ring({}, 1.1F, 1.2F, kWhite);
-    b.Ring({}, 1.2F, 3.1F, color).Ring({}, 3.1F, 3.2F, kWhite).Ring({}, 3.2F, kYardRadius, Deeper(color, 0.1F));
+    b.Ring({}, 1.2F, 3.1F, color)
+        .Ring({}, 3.1F, 3.2F, kWhite)
+        .Ring({}, 3.2F, kYardRadius, Deeper(color, 0.1F));
     b.Ring({}, kYardRadius, kYardRadius + 0.2F, kCream);
     for (unsigned i = 0; i < 20; ++i) {
         const float yaw = 18.F * static_cast<float>(i);

@@ -100,8 +100,9 @@ void BuildTurner(Object& scene, Object& rope, float side, int look) {
 
 RopePost& BuildRope(Object& scene, Color color) {
     // It starts behind the jumper, with most of a turn to go.
-    Object& rope = AddModel(scene, "Rope", RopeMesh(color),
-                            {.at = {0, kAxisHeight, 0}, .turn = {-50, 0, 0}, .material = {.emission = 0.35F}});
+    Object& rope =
+        AddModel(scene, "Rope", RopeMesh(color),
+                 {.at = {0, kAxisHeight, 0}, .turn = {-50, 0, 0}, .material = {.emission = 0.35F}});
     Object& middle = rope.AddChild("Middle", {0, -kRopeDrop, 0});
     middle.tag = "Ball";
     middle.Add<SphereCollider>(0.05F);
@@ -140,7 +141,8 @@ void AddReactions(GameController_RopeJump& game, Figure& jumper, HudCanvas& hud)
         PlayFloatingText(body, {1, 1.75F, -0.6F}, fmt::format("+{}", streak), 0.45F);
         if (streak % kStreakForConfetti == 0) PlayConfetti(body, {0, 1.2F, 0.5F}, 2);
     });
-    hud.ended.Connect(jumper, [&jumper](int stars) { jumper.Play(stars > 0 ? moves::Cheer() : moves::Sad()); });
+    hud.ended.Connect(jumper,
+                      [&jumper](int stars) { jumper.Play(stars > 0 ? moves::Cheer() : moves::Sad()); });
 }
 
 // From one side, so that the rope's way towards the feet can be judged.

@@ -42,10 +42,15 @@ TEST(Dance, AYogaPostureIsComparedOnceWhileFrozenAndGivesUpToFive) {
 TEST(Dance, TheDancerIsThePlayersMirrorImage) {
     for (const auto& [rise, points] : {std::pair{28.F, 4}, {-28.F, 0}}) {
         DancePlay play(2);
-        const auto height = [&](BodyPointIndex point) { return play.game.dancerBodyPoints[point]->Position().y; };
+        const auto height = [&](BodyPointIndex point) {
+            return play.game.dancerBodyPoints[point]->Position().y;
+        };
         play.Pass(1.5F);
-        const float tilt = height(BodyPointIndex::RightWrist) > height(BodyPointIndex::LeftWrist) ? rise : -rise;
-        const auto onScreenX = [&](BodyPointIndex point) { return play.game.dancerBodyPoints[point]->Position().z; };
+        const float tilt =
+            height(BodyPointIndex::RightWrist) > height(BodyPointIndex::LeftWrist) ? rise : -rise;
+        const auto onScreenX = [&](BodyPointIndex point) {
+            return play.game.dancerBodyPoints[point]->Position().z;
+        };
         EXPECT_GT(onScreenX(BodyPointIndex::RightWrist), onScreenX(BodyPointIndex::LeftWrist));
         play.Body().rightArm.angles = {tilt, tilt};
         play.Body().leftArm.angles = {180 + tilt, 180 + tilt};

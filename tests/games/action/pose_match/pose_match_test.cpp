@@ -28,8 +28,9 @@ public:
 TEST(PoseMatch, RatesByTheShareOfPoints) {
     PosePlay play;
     const auto& game = play.game;
-    const std::tuple<int, int, Handle<Object>> cases[] = {
-        {6, 6, game.excellent}, {9, 10, game.verygood}, {5, 6, game.verygood}, {7, 10, game.good}, {3, 6, game.good}, {2, 6, {}}};
+    const std::tuple<int, int, Handle<Object>> cases[] = {{6, 6, game.excellent}, {9, 10, game.verygood},
+                                                          {5, 6, game.verygood},  {7, 10, game.good},
+                                                          {3, 6, game.good},      {2, 6, {}}};
     for (const auto& [points, most, rating] : cases)
         EXPECT_EQ(game.RatingOf(points, most).Get(), rating.Get()) << points << "/" << most;
 }
@@ -56,7 +57,8 @@ TEST(PoseMatch, AChildWhoTakesEveryShapeEarnsEveryPointAndThePlayEnds) {
 
 TEST(PoseMatch, ACardThatScoresNothingWeighsOnTheNext) {
     PosePlay play;
-    PosImg& jumpCard = **std::ranges::find_if(play.game.Wave, [](const auto& card) { return card->needJump; });
+    PosImg& jumpCard =
+        **std::ranges::find_if(play.game.Wave, [](const auto& card) { return card->needJump; });
     play.game.CheckPos(jumpCard, false);
     play.game.Jumped();
     play.game.CheckPos(jumpCard, false);
@@ -85,7 +87,8 @@ TEST(PoseMatch, ARealVideoMovesAllThirteenPoints) {
         PerPoint<Vec3> before;
         for (int i = 0; i < kPointCount; ++i) before[i] = play.game.bodyPoints[i]->Position();
         play.Pass(0.25F);
-        for (int i = 0; i < kPointCount; ++i) travelled[i] += glm::distance(before[i], play.game.bodyPoints[i]->Position());
+        for (int i = 0; i < kPointCount; ++i)
+            travelled[i] += glm::distance(before[i], play.game.bodyPoints[i]->Position());
     }
     EXPECT_THAT(travelled, testing::Each(testing::Gt(0.5F)));
     EXPECT_GT(travelled[kRightWrist], 1.5F * travelled[kRightHip]);
