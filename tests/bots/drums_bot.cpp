@@ -10,12 +10,12 @@ constexpr float kHandSpeed = 1600;
 // A swing that has not landed by then is drawn back and tried again.
 constexpr float kSwingSeconds = 0.9F, kRetrySeconds = 1.3F;
 
-// Waits with its hands before its chest, and swings at a drum once it has seen it light up.
+// Stands at ease, and swings at a drum once it has seen it light up.
 class DrumsBot : public Bot {
 public:
     void Play(const BotView& view, platform::BodyIntent& body) override {
         body = {};
-        body.leftArm = body.rightArm = {.fromShoulder = Vec2(0, -150), .speed = kHandSpeed};
+        body.leftArm = body.rightArm = {.speed = kHandSpeed};
         const auto& drums = GameController_Drums::_instance->_drums;
         const auto lit = std::ranges::find_if(drums, [](const auto& drum) { return drum->_canBeHit; });
         if (lit == drums.end()) darkAt_ = view.seconds;

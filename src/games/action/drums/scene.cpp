@@ -54,7 +54,7 @@ void BuildScene(Object& scene) {
                                            .music = "drums/groove",
                                            .musicVolume = GameController_Drums::kLoopVolume,
                                            .sceneTakesOverModule = true});
-    AddOpeningHint(hud, "drums.hint", {.icon = "icons/drum", .at = {0, -388}, .width = 680}, 0.3F);
+    AddOpeningHint(hud, "drums.hint", {.icon = "icons/drum", .at = {0, -388}, .width = 660}, 0.3F);
     game._loop1 = game.bgMusic;
     game._drumsParent = scene.AddChild("Kit");
     for (const DrumSpot& spot : kKit) game._drums.emplace_back(BuildDrum(*game._drumsParent, spot));

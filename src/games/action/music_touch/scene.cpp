@@ -14,7 +14,7 @@ void BuildScene(Object& scene) {
     auto& game = scene.AddChild("Controller").Add<GameController_Musical>();
     HudCanvas& hud = BuildGameFrame(
         game, {.music = art::music::kCalm, .musicVolume = 0.5F, .bodyScale = 100 / kBodyUnitsPerMetre});
-    AddOpeningHint(hud, "musical.hint", {.icon = "icons/musical-notes", .at = {0, -388}, .width = 680}, 0.3F);
+    AddOpeningHint(hud, "musical.hint", {.icon = "icons/musical-notes", .at = {0, -388}, .width = 660}, 0.3F);
     // There is no score to announce.
     hud.ended.Connect(hud, [&hud](int) {
         hud._endScoreTitleTxt->text = LocalizationManager::GetLocalizedValue("musical");
