@@ -19,6 +19,7 @@ inline std::filesystem::path SamplePath(std::string_view relative) {
 
 }  // namespace trellis
 
-#define SKIP_WITHOUT_SAMPLES()                                                                         \
-    if (!::trellis::HaveSamples()) GTEST_SKIP() << "TRELLIS_SAMPLES does not name the folder of real " \
-                                                   "samples"
+#define SKIP_WITHOUT_SAMPLES()                                          \
+    if (!::trellis::HaveSamples())                                      \
+    GTEST_SKIP() << "TRELLIS_SAMPLES does not name the folder of real " \
+                    "samples"
