@@ -53,6 +53,8 @@ public:
 
     // Taps the button on the object of that name with the pointer, once it is in sight and at rest.
     void Tap(std::string_view name);
+    // Whether a button of that name is on screen and nothing lies over it.
+    bool CanTap(std::string_view name) { return FindReachable(name) != nullptr; }
     // From the list of categories.
     void OpenPanel(const std::string& gameId);
     // From the panel to the tap on the level's button.
