@@ -6,7 +6,9 @@
 #include <utility>
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
+#include <link.h>
 #include <malloc.h>
 
 #include "platform/services.h"
@@ -39,6 +41,21 @@ void KeepFreedMemory() {
     mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
     mallopt(M_MMAP_THRESHOLD, 8 * kMegabyte);
 #endif
+}
+
+// The graphics libraries stay loaded once a window has loaded them. Unloaded with each window, they would
+// leave behind what they allocated, where no report can name its owner, and load anew for the next window.
+void KeepDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+            const std::string_view name = library->dlpi_name;
+            const bool graphics = name.ends_with("_dri.so") ||
+                                  name.find("/libEGL") != std::string_view::npos ||
+                                  name.find("/libGLES") != std::string_view::npos;
+            if (graphics) dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
 }
 
 std::optional<Key> KeyAt(SDL_Scancode place) {
@@ -136,6 +153,7 @@ Window::Window(const WindowOptions& options)
       context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext),
       offscreen_(options.offscreen) {
     if (!context_) Fail("The graphics driver does not offer OpenGL ES 3");
+    KeepDriverLoaded();
     KeepFreedMemory();
     SDL_GL_SetSwapInterval(offscreen_ ? 0 : 1);
     SDL_StartTextInput();
