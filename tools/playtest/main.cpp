@@ -67,16 +67,18 @@ void PrintTracked(const TrackedFrame& frame) {
     Print({{"points", points}, {"ms", Rounded(frame.ms)}});
 }
 
-bool RunBench(const std::string& id, int level) {
-    const BenchReport report = Bench(id, level);
-    Print({{"id", id},
-           {"load_ms", Rounded(report.loadMs)},
-           {"sim_ms_p99", Rounded(report.simMsP99)},
-           {"frame_ms_p50", Rounded(report.frameMsP50)},
-           {"frame_ms_p95", Rounded(report.frameMsP95)},
-           {"frame_cpu_ms", Rounded(report.frameCpuMs)},
-           {"triangles", report.triangles},
-           {"rss_mb", Rounded(report.rssMb)}});
+bool RunBench(const std::string& id, int level, const std::string& camera = {}) {
+    const BenchReport report = Bench(id, level, camera);
+    Json line{{"id", id},
+              {"load_ms", Rounded(report.loadMs)},
+              {"sim_ms_p99", Rounded(report.simMsP99)},
+              {"frame_ms_p50", Rounded(report.frameMsP50)},
+              {"frame_ms_p95", Rounded(report.frameMsP95)},
+              {"frame_cpu_ms", Rounded(report.frameCpuMs)},
+              {"triangles", report.triangles},
+              {"rss_mb", Rounded(report.rssMb)}};
+    if (report.framesPerSecond) line["fps"] = Rounded(*report.framesPerSecond);
+    Print(line);
     return PrintErrors(report.errors);
 }
 
@@ -148,8 +150,14 @@ int Main(int argc, char** argv) {
     CLI::App* bench = parser.add_subcommand("bench", "Measure a game, or all, while the bot plays");
     CLI::Option* id = bench->add_option("id", options.id, "The game");
     bench->add_option("--level", options.level, "From 0")->needs(id);
+    std::string camera;
+    bench
+        ->add_option("--camera", camera,
+                     "Play it with the person in a video, or before a camera, in real time")
+        ->type_name("DEVICE|VIDEO")
+        ->needs(id);
     bench->callback(
-        [&] { clean = options.id.empty() ? RunAllBenches() : RunBench(options.id, options.level); });
+        [&] { clean = options.id.empty() ? RunAllBenches() : RunBench(options.id, options.level, camera); });
 
     OnlineOptions steps;
     CLI::App* online = parser.add_subcommand("online", "Try the game server through the client and the menu");

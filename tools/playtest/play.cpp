@@ -1,6 +1,8 @@
 #include "playtest/play.h"
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "app/game_list.h"
 #include "frame/game_controller.h"
@@ -162,7 +164,64 @@ PlayReport Play(const PlayOptions& options) {
     return report;
 }
 
-BenchReport Bench(const std::string& id, int level) {
+namespace {
+
+// Every frame drawn, paced as a display does, for so long by the wall clock.
+constexpr double kCameraBenchMs = 10'000;
+constexpr double kDisplayFrameMs = 1000.0 / kFramesPerSecond;
+
+// Frames drawn now and then over a minute of the bot's play.
+void MeasureSampledFrames(Session& session, const std::function<void()>& draw, const Display& display,
+                          BenchReport& report) {
+    std::vector<double> stepMs;
+    std::vector<double> frameMs;
+    for (int frame = 0; frame < kBenchFrames * kFramesBetweenDrawn && !session.EndStars(); ++frame) {
+        session.Step();
+        stepMs.push_back(session.LastStepCpuMs());
+        if (frame % kFramesBetweenDrawn != 0) continue;
+        const double wall = WallMs();
+        const double cpu = ProcessCpuMs();
+        draw();
+        frameMs.push_back(stepMs.back() + WallMs() - wall);
+        report.frameCpuMs += stepMs.back() + ProcessCpuMs() - cpu;
+        report.triangles = std::max(report.triangles, display.Triangles());
+    }
+    report.frameCpuMs /= std::max(1.0, static_cast<double>(frameMs.size()));
+    report.simMsP99 = Percentile(stepMs, 0.99);
+    report.frameMsP50 = Percentile(frameMs, 0.5);
+    report.frameMsP95 = Percentile(frameMs, 0.95);
+}
+
+// Every frame, in real time, while the camera and the tracker work on their own threads.
+void MeasureLiveFrames(Session& session, const std::function<void()>& draw, const Display& display,
+                       BenchReport& report) {
+    std::vector<double> stepMs;
+    std::vector<double> frameMs;
+    const double cpuAtStart = ProcessCpuMs();
+    const double start = WallMs();
+    while (WallMs() - start < kCameraBenchMs && !session.EndStars()) {
+        const double began = WallMs();
+        session.Step();
+        stepMs.push_back(session.LastStepCpuMs());
+        draw();
+        const double spent = WallMs() - began;
+        frameMs.push_back(spent);
+        report.triangles = std::max(report.triangles, display.Triangles());
+        if (spent < kDisplayFrameMs) {
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(kDisplayFrameMs - spent));
+        }
+    }
+    const double elapsedMs = WallMs() - start;
+    report.framesPerSecond = static_cast<double>(frameMs.size()) * 1000 / elapsedMs;
+    report.frameCpuMs = (ProcessCpuMs() - cpuAtStart) / std::max(1.0, static_cast<double>(frameMs.size()));
+    report.simMsP99 = Percentile(stepMs, 0.99);
+    report.frameMsP50 = Percentile(frameMs, 0.5);
+    report.frameMsP95 = Percentile(frameMs, 0.95);
+}
+
+}  // namespace
+
+BenchReport Bench(const std::string& id, int level, const std::string& camera) {
     RequireGame(id, level);
     const platform::Window window({.offscreen = true});
     Display display;
@@ -183,23 +242,14 @@ BenchReport Bench(const std::string& id, int level) {
     report.loadMs = session.LastStepCpuMs() + WallMs() - loadedAt;
     session.WaitForStart();
 
-    std::vector<double> stepMs;
-    std::vector<double> frameMs;
-    for (int frame = 0; frame < kBenchFrames * kFramesBetweenDrawn && !session.EndStars(); ++frame) {
-        session.Step();
-        stepMs.push_back(session.LastStepCpuMs());
-        if (frame % kFramesBetweenDrawn != 0) continue;
-        const double wall = WallMs();
-        const double cpu = ProcessCpuMs();
-        draw();
-        frameMs.push_back(stepMs.back() + WallMs() - wall);
-        report.frameCpuMs += stepMs.back() + ProcessCpuMs() - cpu;
-        report.triangles = std::max(report.triangles, display.Triangles());
+    if (camera.empty()) {
+        MeasureSampledFrames(session, draw, display, report);
+    } else {
+        session.UseBot(nullptr);
+        session.UseFeed(std::make_unique<platform::CameraFeed>(std::vector{platform::CameraAt(camera)},
+                                                               platform::CameraClock::Wall));
+        MeasureLiveFrames(session, draw, display, report);
     }
-    report.frameCpuMs /= std::max(1.0, static_cast<double>(frameMs.size()));
-    report.simMsP99 = Percentile(stepMs, 0.99);
-    report.frameMsP50 = Percentile(frameMs, 0.5);
-    report.frameMsP95 = Percentile(frameMs, 0.95);
     report.rssMb = ResidentMb();
     report.errors = session.Errors();
     return report;

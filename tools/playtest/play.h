@@ -64,10 +64,14 @@ struct BenchReport {
     double frameCpuMs = 0;
     int triangles = 0;
     double rssMb = 0;
+    // Drawn in a second by the wall clock, with a camera; none without.
+    std::optional<double> framesPerSecond;
     std::vector<std::string> errors;
 };
 
-// Draws frames spread over a minute of the bot's play, at 1280 x 720.
-BenchReport Bench(const std::string& id, int level);
+// Draws frames spread over a minute of the bot's play, at 1280 x 720. With a `camera` (a device or a video)
+// the game is played by the person in it instead, every frame drawn in real time at up to 60 a second while
+// the tracker runs on its threads.
+BenchReport Bench(const std::string& id, int level, const std::string& camera = {});
 
 }  // namespace trellis::playtest
