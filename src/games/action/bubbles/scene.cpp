@@ -23,7 +23,7 @@ namespace {
 
 using namespace art;
 
-constexpr ReqScores kStars{{8, 15, 22}};
+constexpr ReqScores kStars{{9, 16, 23}};
 constexpr Vec3 kSpawnPoint{0, 6.6F, -4};
 constexpr float kBubbleRadius = 1.05F;
 // A bubble sinks 2.1 units a second, and a kick lifts it to the height of the figure's head.

@@ -17,14 +17,14 @@ struct Level {
 };
 
 inline constexpr std::array<Level, 8> kLevels{{
-    {true, {{45, 85, 120}}, art::Theme::Stage, art::kTeal, art::music::kDance},
+    {true, {{48, 88, 128}}, art::Theme::Stage, art::kTeal, art::music::kDance},
     {false, {{12, 22, 31}}, art::Theme::Blossom, art::kPink, art::music::kCalm},
-    {true, {{48, 88, 124}}, art::Theme::Beach, art::kOrange, art::music::kIsland},
+    {true, {{49, 90, 130}}, art::Theme::Beach, art::kOrange, art::music::kIsland},
     {false, {{15, 27, 39}}, art::Theme::Autumn, art::kTeal, art::music::kCalm},
-    {true, {{55, 100, 142}}, art::Theme::SunsetCity, art::kBlue, art::music::kSpace},
+    {true, {{56, 103, 149}}, art::Theme::SunsetCity, art::kBlue, art::music::kSpace},
     {false, {{15, 27, 39}}, art::Theme::Snow, art::kPurple, art::music::kCalm},
-    {true, {{50, 94, 132}}, art::Theme::Canyon, art::kGreen, art::music::kSport},
-    {true, {{55, 102, 146}}, art::Theme::Night, art::kPurple, art::music::kDance},
+    {true, {{52, 95, 137}}, art::Theme::Canyon, art::kGreen, art::music::kSport},
+    {true, {{56, 103, 148}}, art::Theme::Night, art::kPurple, art::music::kDance},
 }};
 
 }  // namespace trellis::DancePose

@@ -15,11 +15,11 @@ struct Level {
 };
 
 inline constexpr std::array<Level, 5> kLevels{{
-    {{{60, 115, 170}}, art::Theme::Park, art::kBlueLight, art::kRed},
-    {{{80, 150, 225}}, art::Theme::Beach, art::kYellowLight, art::kPinkDark},
-    {{{100, 190, 285}}, art::Theme::Autumn, art::kWoodLight, art::kBlueDark},
-    {{{125, 235, 350}}, art::Theme::Snow, art::kPurpleLight, art::kOrangeDark},
-    {{{150, 280, 425}}, art::Theme::Canyon, art::kTealLight, art::kPurpleDark},
+    {{{70, 127, 185}}, art::Theme::Park, art::kBlueLight, art::kRed},
+    {{{90, 165, 240}}, art::Theme::Beach, art::kYellowLight, art::kPinkDark},
+    {{{113, 208, 302}}, art::Theme::Autumn, art::kWoodLight, art::kBlueDark},
+    {{{140, 256, 372}}, art::Theme::Snow, art::kPurpleLight, art::kOrangeDark},
+    {{{168, 309, 449}}, art::Theme::Canyon, art::kTealLight, art::kPurpleDark},
 }};
 
 }  // namespace trellis::RopeJump
