@@ -71,5 +71,48 @@ TEST(Dance, TheSetIsDancedSlowlyThenFasterAndThenEnds) {
     EXPECT_FALSE(play.game.dancerAnim->object.IsActive());
 }
 
+// The angles to the vertical of the dancer's upper arms and forearms.
+std::array<float, 4> DancerArms(const GameController_DancePose& game) {
+    using enum BodyPointIndex;
+    const auto angle = [&](BodyPointIndex from, BodyPointIndex to) {
+        return AngleBetween(game.dancerBodyPoints[from]->Position() - game.dancerBodyPoints[to]->Position(),
+                            game.object.Up());
+    };
+    return {angle(LeftShoulder, LeftElbow), angle(RightShoulder, RightElbow), angle(LeftElbow, LeftWrist),
+            angle(RightElbow, RightWrist)};
+}
+
+// How many of the poses differ from all the others by more than `degrees` on some part of an arm.
+int DistinctPoses(const std::vector<std::array<float, 4>>& poses, float degrees) {
+    std::vector<std::array<float, 4>> kept;
+    for (const auto& pose : poses) {
+        const auto near = [&](const std::array<float, 4>& other) {
+            for (int i = 0; i < 4; ++i)
+                if (std::abs(pose[i] - other[i]) > degrees) return false;
+            return true;
+        };
+        if (std::ranges::none_of(kept, near)) kept.push_back(pose);
+    }
+    return static_cast<int>(kept.size());
+}
+
+TEST(Dance, EveryLevelTeachesItsOwnArmPosesAndBothModesAreAmongThem) {
+    std::set<std::string> clipNames;
+    std::set<bool> modes;
+    for (int level = 0; level < 8; ++level) {
+        DancePlay play(level);
+        modes.insert(play.game.isDance);
+        for (const AnimationClip& clip : play.game.clips)
+            EXPECT_TRUE(clipNames.insert(clip.name).second) << clip.name << " on level " << level;
+        std::vector<std::array<float, 4>> poses;
+        play.game.poseChecked.Connect(play.game, [&](int, int) { poses.push_back(DancerArms(play.game)); });
+        ASSERT_TRUE(play.PassUntil([&] { return play.game._currentRound == 2; }, 100)) << level;
+        // A dance steps through two poses a clip at least, and a yoga class holds one a clip.
+        const int poseCount = (play.game.isDance ? 2 : 1) * static_cast<int>(play.game.clips.size());
+        EXPECT_GE(DistinctPoses(poses, 30), poseCount) << "level " << level;
+    }
+    EXPECT_EQ(modes.size(), 2U);
+}
+
 }  // namespace
 }  // namespace trellis::DancePose

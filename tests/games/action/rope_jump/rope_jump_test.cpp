@@ -49,5 +49,34 @@ TEST(RopeJump, RealJumpsAreSeenAndRealStandingIsNot) {
     }
 }
 
+TEST(RopeJump, EveryRealTakeOffIsSeen) {
+    SKIP_WITHOUT_SAMPLES();
+    // Take-offs of the recordings, in seconds from their start.
+    for (const auto& [clip, takeOffs] :
+         {std::pair{"jump", std::vector{1.07, 1.84, 2.57, 4.58, 5.86}}, {"jump_high", std::vector{1.44}}}) {
+        StillRope play;
+        const double start = play.GetWorld().Time().Now();
+        const float seconds = play.UseMotion(clip);
+        play.Pass(0.3F);
+        play.game.CheckForJump();
+        // The rope passes as soon as a jump is seen, so that the next can be seen too.
+        std::vector<double> seen;
+        play.PassUntil(
+            [&] {
+                if (!play.game._isJumping) return false;
+                seen.push_back(play.GetWorld().Time().Now() - start);
+                play.game.CheckForJump();
+                return false;
+            },
+            seconds - 0.4F);
+        // Seen as the shoulders rise, up to 0.4 s before the feet leave the ground.
+        for (const double takeOff : takeOffs) {
+            EXPECT_TRUE(std::ranges::any_of(
+                seen, [&](double at) { return at > takeOff - 0.4 && at < takeOff + 0.2; }))
+                << clip << " at " << takeOff;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace trellis::RopeJump
