@@ -80,5 +80,39 @@ TEST(DuckHunt, TheDogLaughsAtEachOfTenEscapesAndThenTheGameEnds) {
     EXPECT_GT(play.Hud().RemainedTime(), 0);
 }
 
+TEST(DuckHunt, TheDogWalksInAndDivesAndDucksOfThreeColoursFlapTheirWings) {
+    DuckPlay play(0);
+    std::vector<std::string> dogStates;
+    ASSERT_TRUE(play.PassUntil(
+        [&] {
+            const std::string state(play.game.dogAnim->CurrentState());
+            if (dogStates.empty() || dogStates.back() != state) dogStates.push_back(state);
+            return static_cast<bool>(play.game.currentDuck);
+        },
+        10));
+    EXPECT_THAT(dogStates, testing::IsSupersetOf({"walk", "found", "jump"}));
+
+    std::set<std::string> colours;
+    for (int count = 0; count < GameController_DuckHunt::kDucks; ++count) {
+        play.Step();
+        const Duck& duck = count == 0 ? play.game.currentDuck->Require<Duck>() : play.NextDuck();
+        colours.insert(duck.postColor);
+        const Object& wing = *duck.duck->Find("Wing");
+        float lowest = 1, highest = 0;
+        play.PassUntil(
+            [&] {
+                lowest = std::min(lowest, wing.LocalScale().y);
+                highest = std::max(highest, wing.LocalScale().y);
+                return false;
+            },
+            0.5F);
+        EXPECT_LT(lowest, 0) << "the wing beats down";
+        EXPECT_GT(highest, 0.6F) << "the wing beats up";
+        ASSERT_TRUE(play.HoldSight({}, 0.25F));
+        play.game.gunTransform->SetPosition({0, -20, 0});
+    }
+    EXPECT_EQ(colours, (std::set<std::string>{"", " blck", " red"}));
+}
+
 }  // namespace
 }  // namespace trellis::DuckHunt

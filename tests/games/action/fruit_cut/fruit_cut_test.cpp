@@ -1,5 +1,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/trail_renderer.h"
 #include "frame/hud/hud_canvas.h"
 #include "games/action/fruit_cut/game_manager.h"
 #include "support/game_play.h"
@@ -46,6 +48,7 @@ TEST(FruitCut, AMovingHandCutsAFruitThatIsNotFreshAndItsHalvesAreRemoved) {
     EXPECT_TRUE(fruit->whole->IsActive());
     play.Touch(20);
     EXPECT_FALSE(fruit->whole->IsActive());
+    EXPECT_GT(fruit->juiceEffect->ParticleCount(), 0);
     EXPECT_NEAR(fruit->sliced->WorldEuler().z, 90, 0.1F);
     play.Pass(1);
     EXPECT_GT(glm::distance(fruit->sliced->Child(0).Position(), fruit->sliced->Child(1).Position()), 3);
@@ -94,6 +97,27 @@ TEST(FruitCut, TheFastestSwipeDoesNotJumpOverTheSmallestFruit) {
         play.Body().rightArm.fromShoulder->x *= -1;
         play.Pass(0.6F);
         EXPECT_EQ(fruit.tag, "Untagged") << x;
+    }
+}
+
+TEST(FruitCut, EachHandDrawsATrailOfItsOwn) {
+    FruitPlay play;
+    const auto trailLength = [](const Blade& hand) {
+        const Bounds bounds = hand.object.GetInChildren<TrailRenderer>()->WorldBounds();
+        return bounds.max.y - bounds.min.y;
+    };
+    play.Body().rightArm.fromShoulder = Vec2(250, -250);
+    play.Body().leftArm.fromShoulder = Vec2(-250, -250);
+    play.Pass(1.5F);
+    for (const bool right : {true, false}) {
+        platform::ArmIntent& arm = right ? play.Body().rightArm : play.Body().leftArm;
+        arm.fromShoulder->y = 250;
+        play.Pass(0.3F);
+        const Blade& moved = right ? *play.game.rightHand : *play.game.leftHand;
+        const Blade& still = right ? *play.game.leftHand : *play.game.rightHand;
+        EXPECT_GT(trailLength(moved), trailLength(still) + 2) << right;
+        arm.fromShoulder->y = -250;
+        play.Pass(1.5F);
     }
 }
 

@@ -55,6 +55,25 @@ TEST(PoseMatch, AChildWhoTakesEveryShapeEarnsEveryPointAndThePlayEnds) {
     EXPECT_EQ(play.Hud().Score(), play.game.maxScore);
 }
 
+TEST(PoseMatch, OneWaveHoldsAtLeastTwelveCardsAndEveryKindOfCard) {
+    PosePlay play;
+    const std::vector<Handle<PosImg>>& wave = play.game.Wave;
+    EXPECT_GE(wave.size(), 12U);
+    const auto count = [&](const std::function<bool(const PosImg&)>& kind) {
+        return std::ranges::count_if(wave, [&](const Handle<PosImg>& card) { return kind(*card); });
+    };
+    const auto carries = [](ObjType type) {
+        return [type](const PosImg& card) {
+            return std::ranges::any_of(card.object.GetAllInChildren<AddedObj>(),
+                                       [type](const AddedObj* added) { return added->type == type; });
+        };
+    };
+    EXPECT_GT(count([](const PosImg& card) { return card.isLong; }), 0);
+    EXPECT_GT(count([](const PosImg& card) { return card.needJump; }), 0);
+    EXPECT_GT(count(carries(ObjType::Bonus)), 0);
+    EXPECT_GT(count(carries(ObjType::Malus)), 0);
+}
+
 TEST(PoseMatch, ACardThatScoresNothingWeighsOnTheNext) {
     PosePlay play;
     PosImg& jumpCard =
