@@ -86,7 +86,7 @@ TEST(CarRace, RollingOverTheLineAfterTheTimeIsUpWinsNothing) {
     EXPECT_EQ(play.Hud().PlayerPoints(), 0);
 }
 
-TEST(CarRace, OnEveryTrackAllKeepToTheRoadAndThePlaceIsTheTrueOne) {
+TEST(CarRace, OnEveryTrackAllKeepToTheRoadAndTheBotJustWinsInTheBestTime) {
     for (int level = 0; level < std::ssize(kLevels); ++level) {
         Race play(level);
         play.UseBot(MakeBotFor("driving"));
@@ -105,6 +105,16 @@ TEST(CarRace, OnEveryTrackAllKeepToTheRoadAndThePlaceIsTheTrueOne) {
             return play.circuit.SpotOf(opp->object.Position()).along < play.circuit.Length() / 2;
         };
         EXPECT_EQ(play.race.placeInRace, 1 + std::ranges::count_if(play.race.opps, overTheLine)) << level;
+
+        // The best time is what the bot takes, and it wins by a few seconds at most.
+        EXPECT_EQ(play.race.placeInRace, 1) << level;
+        EXPECT_NEAR(play.race.finishTime, play.level.bestTime, 5) << level;
+        float lead = 1000;
+        for (const auto& opp : play.race.opps) {
+            const float behind = play.circuit.Length() - play.circuit.SpotOf(opp->object.Position()).along;
+            lead = std::min(lead, behind / (opp->speed * opp->speedMulti));
+        }
+        EXPECT_LT(lead, 4) << level;
     }
 }
 

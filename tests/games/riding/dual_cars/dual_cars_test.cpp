@@ -74,6 +74,12 @@ TEST(DualCars, APoolWithNothingFreeSkipsItsSpawnOrGrows) {
     EXPECT_EQ(drive.game.redObstacle->Position().z, 0);
 }
 
+// The game is started from the product's menu: its own front screen stands in no scene.
+TEST(DualCars, NoSceneCarriesTheFrontScreen) {
+    Drive drive;
+    EXPECT_EQ(drive.GetWorld().FindOfType<MainMenuScript>(World::Hidden::Include), nullptr);
+}
+
 class DualCarsMenu : public WorldTest {
 protected:
     void SetUp() override {

@@ -1,6 +1,7 @@
 #include "games/riding/lane_runner/runner.h"
 
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "frame/menu_choice.h"
 #include "games/riding/lane_runner/level_generator.h"
 #include "games/riding/lane_runner/levels.h"
@@ -113,6 +114,32 @@ TEST(Runner, TheFastestRunEndsOnTheTrack) {
     play.ClearTrack();
     ASSERT_TRUE(play.PassUntil([&] { return play.EndStars().has_value(); }, 92));
     EXPECT_LT(play.runner.object.Position().z, kTrackStartZ + kTrackLength);
+}
+
+// Low ones carry a raised sign, so that none hides behind the one before it.
+TEST(Runner, EveryObstacleStandsInSightAndAboveTheBoardsLongBeforeItComes) {
+    RunnerPlay play(kLevels.size() - 1);
+    play.Pass(1);  // What is near at the start springs up.
+    int looked = 0, hidden = 0, low = 0;
+    play.PassUntil(
+        [&] {
+            const float z = play.runner.object.Position().z;
+            for (const Obstacle* obstacle : play.GetWorld().FindAllOfType<Obstacle>(World::Hidden::Include)) {
+                const float ahead = obstacle->object.Position().z - z;
+                if (ahead < 20 || ahead > 50) continue;
+                ++looked;
+                hidden += !obstacle->object.IsActiveInHierarchy();
+                float top = 0;
+                for (const MeshRenderer* model : obstacle->object.GetAllInChildren<MeshRenderer>())
+                    top = std::max(top, model->WorldBounds().max.y);
+                low += top < 2;
+            }
+            return false;
+        },
+        40);
+    EXPECT_GT(looked, 1000);
+    EXPECT_EQ(hidden, 0);
+    EXPECT_EQ(low, 0);
 }
 
 TEST(Runner, EachLessonWaitsForItsOwnMoveAndACrashInTheLastLocksNothing) {

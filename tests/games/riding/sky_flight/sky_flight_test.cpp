@@ -1,3 +1,4 @@
+#include "engine/render/mesh_renderer.h"
 #include "frame/hud/hud_canvas.h"
 #include "frame/hud/move_demo.h"
 #include "frame/menu_choice.h"
@@ -19,6 +20,22 @@ public:
         return game.object.SceneRoot().GetAllInChildren<T>();
     }
     float Z() const { return bird.object.Position().z; }
+    // The plain spreads out below the bird, and so does the planted tile which it is over.
+    bool OverLand() const {
+        constexpr float kHalfTile = 34;  // The planted tiles are 66 wide.
+        const Vec3 at = bird.object.Position();
+        const Object& land = *game.object.SceneRoot().Find("Land");
+        const Bounds plain =
+            land.Find("Landscape/Distance/Horizon/Plain")->Require<MeshRenderer>().WorldBounds();
+        bool planted = false;
+        for (const Object* tile : land.Find("Landscape")->Children()) {
+            const Vec3 gap = glm::abs(tile->Position() - at);
+            planted |=
+                tile->name == "Tile" && tile->LocalScale().y > 0.99F && std::max(gap.x, gap.z) < kHalfTile;
+        }
+        return planted && plain.max.y < at.y && plain.min.x < at.x && at.x < plain.max.x &&
+               plain.min.z < at.z && at.z < plain.max.z;
+    }
 
     GameController_SkyFlight& game = Find<GameController_SkyFlight>();
     Seagul& bird = *game.seagul;
@@ -59,6 +76,22 @@ TEST(Fly, RingsMissedFromAfarBringNewOnesAndTheSceneryComesRound) {
     for (const PickupSphere* ring : flight.All<PickupSphere>()) EXPECT_GT(ring->object.Position().z, 298);
     for (const auto* tile : flight.All<EnviromentTrigger>()) EXPECT_GT(tile->object.Position().z, 240);
     for (const auto* pack : flight.All<Clouds>()) EXPECT_GT(pack->object.Position().z, 230);
+}
+
+TEST(Fly, TheLandLiesUnderTheBirdWhicheverWayItFlies) {
+    Flight flight(4);
+    flight.Body().Flap(2);
+    const Vec3 start = flight.bird.object.Position();
+    float farthest = 0;
+    for (const float heading : {90.F, 200.F, 300.F}) {
+        flight.bird.object.SetLocalEuler({0, heading, 0});
+        for (int second = 0; second < 25; ++second) {
+            flight.Pass(1);
+            ASSERT_TRUE(flight.OverLand()) << heading << " " << second;
+            farthest = std::max(farthest, glm::distance(start, flight.bird.object.Position()));
+        }
+    }
+    EXPECT_GT(farthest, 150);
 }
 
 TEST(Fly, ARingThatIsTakenScoresOnceAndBringsOneMore) {
