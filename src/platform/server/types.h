@@ -80,10 +80,15 @@ struct MatchmakerEntry {
     std::map<std::string, int> numericProperties;
 };
 
+struct MatchmakerUser {
+    Presence presence;
+    std::map<std::string, std::int64_t> numericProperties;
+};
+
 struct MatchmakerMatched {
     std::string token;
     Presence self;
-    std::vector<Presence> users;  // With oneself.
+    std::vector<MatchmakerUser> users;  // With oneself.
 };
 
 struct Match {
