@@ -1,10 +1,13 @@
 #include "online/online_test.h"
+#include "platform/net/base64.h"
 
 namespace trellis {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr const char* kDeviceLogin = "POST /v2/account/authenticate/device";
 constexpr const char* kRefresh = "POST /v2/account/session/refresh";
@@ -120,6 +123,42 @@ TEST_F(OnlineTest, ABrokenServerEndsEveryOperationInItsFailure) {
         EXPECT_FALSE(ann.nakama->authenticated);
         EXPECT_EQ(ann.Stored("nakama.authToken"), token);
     }
+}
+
+TEST_F(OnlineTest, NeitherTheTokensNorTheKeyReachTheLog) {
+    const platform::ErrorCapture echoed(platform::ErrorCapture::Echo::Yes);
+    platform::SetLogFilter(platform::LogLevel::Info);
+    testing::internal::CaptureStderr();
+    std::vector<std::string> tokens;
+    const auto noteTokens = [&] {
+        for (const char* key : {"nakama.authToken", "nakama.refreshToken"}) tokens.push_back(ann.Stored(key));
+    };
+    server.SetTokenSeconds(0);
+    LogIn(ann);
+    noteTokens();
+    server.SetTokenSeconds(kTwoDays);
+    ann.nakama->UpdateUserName("Annie");
+    RunUntil([&] { return !ann.waiting; });
+    ann.nakama->ForceOnline();
+    RunUntil([&] { return ann.nakama->isOnline; });
+    noteTokens();
+    for (const Fault fault : {Fault::WrongShape, Fault::Garbage}) {
+        server.SetFault(fault);
+        ann.Start(settings);
+        ann.nakama->GetLB("tennis");
+        ann.nakama->SendScore(1, "tennis");
+        RunUntil([&] { return ann.Sent("LB:UpdateFail:tennis") > 0 && !ann.waiting; });
+    }
+    platform::SetLogFilter(platform::LogLevel::Warning);
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    EXPECT_THAT(log, HasSubstr(">>>MyNakama > authenticated : Annie"));
+    std::vector<std::string> secrets{"test-key", platform::EncodeBase64("test-key:")};
+    for (const std::string& token : tokens) {
+        ASSERT_EQ(std::count(token.begin(), token.end(), '.'), 2);
+        secrets.push_back(token.substr(token.find('.'), token.rfind('.') - token.find('.')));
+    }
+    for (const std::string& secret : secrets) EXPECT_THAT(log, Not(HasSubstr(secret)));
 }
 
 // Waiting for either would outlast the test's time limit.
