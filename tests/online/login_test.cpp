@@ -184,5 +184,25 @@ TEST(Address, TakesOnlyAWebServersAddress) {
     }
 }
 
+TEST(ServerSettings, AreTheBuildsUnlessTheEnvironmentSaysOtherwise) {
+    const auto unset = [] {
+        unsetenv("TRELLIS_SERVER_URL");
+        unsetenv("TRELLIS_SERVER_KEY");
+    };
+    unset();
+    const platform::ServerSettings built = platform::ServerSettings::Load();
+    EXPECT_EQ(built.address.host, "127.0.0.1");
+    EXPECT_FALSE(built.key1.empty());
+
+    setenv("TRELLIS_SERVER_URL", "https://games.example", 1);
+    setenv("TRELLIS_SERVER_KEY", "another-key", 1);
+    const platform::ServerSettings chosen = platform::ServerSettings::Load();
+    EXPECT_EQ(chosen.address.Url(), "https://games.example:443");
+    EXPECT_EQ(chosen.key1 + chosen.key2, "another-key");
+    setenv("TRELLIS_SERVER_URL", "games.example", 1);
+    EXPECT_THROW(platform::ServerSettings::Load(), std::invalid_argument);
+    unset();
+}
+
 }  // namespace
 }  // namespace trellis
