@@ -1,22 +1,34 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 // What passes between the game server and its client.
 namespace trellis::platform {
 
+// A failure that one thread makes and another reads. Its text is its own: the standard exceptions share
+// theirs between copies, through counts that the thread sanitizer cannot see.
+class NetworkError : public std::exception {
+public:
+    explicit NetworkError(std::string message) : message_(std::move(message)) {}
+
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
+};
+
 // No answer, or none that can be read.
-struct TransportError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+struct TransportError : NetworkError {
+    using NetworkError::NetworkError;
 };
 
 // The server's own refusal.
-struct ServerError : std::runtime_error {
-    ServerError(int httpStatus, const std::string& message) : runtime_error(message), status(httpStatus) {}
+struct ServerError : NetworkError {
+    ServerError(int httpStatus, const std::string& message) : NetworkError(message), status(httpStatus) {}
 
     bool IsUnauthorized() const { return status == 401; }
 
