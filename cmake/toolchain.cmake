@@ -17,6 +17,11 @@ add_link_options(-pthread)
 if(TRELLIS_SANITIZERS)
     add_compile_options(-fsanitize=${TRELLIS_SANITIZERS} -fno-sanitize-recover=all)
     add_link_options(-fsanitize=${TRELLIS_SANITIZERS})
+    if(TRELLIS_SANITIZERS MATCHES "thread")
+        # Asio fences what its io_context's mutex already orders; GCC warns that the sanitizer cannot see
+        # such fences.
+        add_compile_options(-Wno-tsan)
+    endif()
 endif()
 
 find_program(MOLD mold)

@@ -163,6 +163,7 @@ private:
     std::string currentLbId;
     std::string tempUsername;
     SequenceHandle joining_;
+    std::string opponentSession_;
 };
 
 template <class Request, class Result>

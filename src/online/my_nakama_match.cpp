@@ -17,12 +17,21 @@ constexpr int kLevelsPerLocation = 5;
 constexpr std::size_t kGunItems = 3;
 constexpr int kGunItemKinds = 6;
 constexpr float kMoveRetrySeconds = 2;
-// Two who join at the same moment can both be told that the other was first, so one of them holds back.
-constexpr int kGiveWayMs = 500;
 
-bool GivesWay(const platform::MatchmakerMatched& matched) {
-    return std::any_of(matched.users.begin(), matched.users.end(), [&](const platform::Presence& user) {
-        return user.sessionId < matched.self.sessionId;
+// The matchmaker's order, not the order of joining: two who join at the same moment can both be told that
+// they came first, or both that they came second. So the player of the lowest session is the host.
+bool IsHost(const platform::MatchmakerMatched& matched) {
+    return std::none_of(matched.users.begin(), matched.users.end(),
+                        [&](const platform::MatchmakerUser& user) {
+                            return user.presence.sessionId < matched.self.sessionId;
+                        });
+}
+
+// The server pairs two when either one's range takes the other, so one side's range is checked here.
+bool FitsRange(const platform::MatchmakerMatched& matched, int ver) {
+    return std::all_of(matched.users.begin(), matched.users.end(), [&](const platform::MatchmakerUser& user) {
+        const auto peer = user.numericProperties.find("ver");
+        return peer != user.numericProperties.end() && std::abs(peer->second - ver) <= kPowerTolerance;
     });
 }
 
@@ -92,24 +101,31 @@ void MyNakama::OnMatchmakerMatched(const platform::MatchmakerMatched& matched) {
     LogInfo("OnMatchmakerMatched");
     SendDesignEvent("Matchmaking:Matched");
     LogInfo("me: {}", session ? session->username : "");
+    _ticket.reset();
+    if (!FitsRange(matched, myPower + kPowerOffset)) {
+        LogWarning("The matchmaker paired players of too different powers; the match is declined");
+        return;
+    }
+    opponentSession_.clear();
     joining_ = RunAsync(JoinMatch(matched));
 }
 
 Sequence MyNakama::JoinMatch(platform::MatchmakerMatched matched) {
-    if (GivesWay(matched)) co_await Milliseconds(kGiveWayMs);
     match = co_await Await(Socket().JoinMatch(matched));
     LogInfo("player joined match {} {}", match.presences.size(), match.size);
     LogInfo("{}", match.self.username);
     for (const platform::Presence& presence : match.presences) LogInfo(">>>{}", presence.username);
 
-    if (match.presences.size() == 1) {
-        LogInfo("opponent: {}", match.presences.front().username);
-        playerNum = 2;
-        MeetOpponent(match.presences.front());
-    } else {
-        playerNum = 1;
+    playerNum = IsHost(matched) ? 1 : 2;
+    if (playerNum == 1) {
         rndDesign = Random().Range(0, static_cast<int>(initDesigns.size()));
         onlineBoard = initDesigns.at(rndDesign);
+    }
+    // Data sent before the opponent is in the match is lost, so it waits for its join event unless the
+    // opponent was already here.
+    if (match.presences.size() == 1) {
+        LogInfo("opponent: {}", match.presences.front().username);
+        MeetOpponent(match.presences.front());
     }
     LogInfo("playerNum: {}", playerNum);
 }
@@ -124,13 +140,15 @@ Sequence MyNakama::GreetJoiners(platform::MatchPresenceEvent event) {
     co_await Until([this] { return !joining_.IsRunning(); });
     for (const platform::Presence& joiner : event.joins) {
         LogInfo("joined: {}", joiner.username);
-        if (!session || joiner.userId == session->userId) continue;
+        if (joiner.sessionId == match.self.sessionId) continue;
         LogInfo(">>>opponent: {}", joiner.username);
         MeetOpponent(joiner);
     }
 }
 
 void MyNakama::MeetOpponent(const platform::Presence& opponent) {
+    // Met already: both the reply and an event can name the opponent.
+    if (std::exchange(opponentSession_, opponent.sessionId) == opponent.sessionId) return;
     opponentId = opponent.userId;
     opponentUsername = opponent.username;
     SendInitData();

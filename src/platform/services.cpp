@@ -2,6 +2,7 @@
 
 #include "platform/device_id.h"
 #include "platform/files.h"
+#include "platform/log.h"
 
 namespace trellis::platform {
 
@@ -11,7 +12,12 @@ void Services::ConnectToDesktop() {
     analytics.SetFile(home / "analytics.log");
     deviceId = LoadDeviceId(home / "device-id");
     links.opener = OpenOnDesktop;
-    server = ServerSettings::Load();
+    // The games do not need the server, so a setting that makes no sense costs only the leaderboards.
+    try {
+        server = ServerSettings::Load();
+    } catch (const std::exception& error) {
+        LogError("No game server: {}", error.what());
+    }
 }
 
 }  // namespace trellis::platform

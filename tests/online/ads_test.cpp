@@ -92,6 +92,19 @@ TEST_F(AdsTest, AFailedShowingLoadsAgainButAFailedLoadDoesNot) {
     EXPECT_EQ(adivery.prepared, "");
 }
 
+TEST_F(AdsTest, OnlyAdmobNeverTouchesAdiveryNorSpeaksOfIt) {
+    ads.onlyAdmob = true;
+    platform::SetLogFilter(platform::LogLevel::Info);
+    testing::internal::CaptureStderr();
+    Frames(1);
+    EXPECT_FALSE(ads.ShowAd());
+    const std::string log = testing::internal::GetCapturedStderr();
+    platform::SetLogFilter(platform::LogLevel::Warning);
+    EXPECT_THAT(log, testing::HasSubstr("RequestVideoAd"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("AdManager")));
+    EXPECT_EQ(adivery.prepared, "");
+}
+
 TEST_F(AdsTest, AnInterstitialIsKeptLikewise) {
     ads.admob->RequestInterstitial();
     const auto ad = admob.Deliver();

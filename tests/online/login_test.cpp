@@ -1,10 +1,13 @@
 #include "online/online_test.h"
+#include "platform/net/base64.h"
 
 namespace trellis {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr const char* kDeviceLogin = "POST /v2/account/authenticate/device";
 constexpr const char* kRefresh = "POST /v2/account/session/refresh";
@@ -122,6 +125,42 @@ TEST_F(OnlineTest, ABrokenServerEndsEveryOperationInItsFailure) {
     }
 }
 
+TEST_F(OnlineTest, NeitherTheTokensNorTheKeyReachTheLog) {
+    const platform::ErrorCapture echoed(platform::ErrorCapture::Echo::Yes);
+    platform::SetLogFilter(platform::LogLevel::Info);
+    testing::internal::CaptureStderr();
+    std::vector<std::string> tokens;
+    const auto noteTokens = [&] {
+        for (const char* key : {"nakama.authToken", "nakama.refreshToken"}) tokens.push_back(ann.Stored(key));
+    };
+    server.SetTokenSeconds(0);
+    LogIn(ann);
+    noteTokens();
+    server.SetTokenSeconds(kTwoDays);
+    ann.nakama->UpdateUserName("Annie");
+    RunUntil([&] { return !ann.waiting; });
+    ann.nakama->ForceOnline();
+    RunUntil([&] { return ann.nakama->isOnline; });
+    noteTokens();
+    for (const Fault fault : {Fault::WrongShape, Fault::Garbage}) {
+        server.SetFault(fault);
+        ann.Start(settings);
+        ann.nakama->GetLB("tennis");
+        ann.nakama->SendScore(1, "tennis");
+        RunUntil([&] { return ann.Sent("LB:UpdateFail:tennis") > 0 && !ann.waiting; });
+    }
+    platform::SetLogFilter(platform::LogLevel::Warning);
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    EXPECT_THAT(log, HasSubstr(">>>MyNakama > authenticated : Annie"));
+    std::vector<std::string> secrets{"test-key", platform::EncodeBase64("test-key:")};
+    for (const std::string& token : tokens) {
+        ASSERT_EQ(std::count(token.begin(), token.end(), '.'), 2);
+        secrets.push_back(token.substr(token.find('.'), token.rfind('.') - token.find('.')));
+    }
+    for (const std::string& secret : secrets) EXPECT_THAT(log, Not(HasSubstr(secret)));
+}
+
 // Waiting for either would outlast the test's time limit.
 TEST_F(OnlineTest, QuittingWaitsForNoRequestAndNoSocket) {
     settings.timeout = std::chrono::hours(1);
@@ -143,6 +182,26 @@ TEST(Address, TakesOnlyAWebServersAddress) {
          {"", "host:80", "ftp://host", "http://host/path", "http://key@host", "http://host:99999"}) {
         EXPECT_THROW(platform::Address::Parse(url), std::invalid_argument) << url;
     }
+}
+
+TEST(ServerSettings, AreTheBuildsUnlessTheEnvironmentSaysOtherwise) {
+    const auto unset = [] {
+        unsetenv("TRELLIS_SERVER_URL");
+        unsetenv("TRELLIS_SERVER_KEY");
+    };
+    unset();
+    const platform::ServerSettings built = platform::ServerSettings::Load();
+    EXPECT_EQ(built.address.host, "127.0.0.1");
+    EXPECT_FALSE(built.key1.empty());
+
+    setenv("TRELLIS_SERVER_URL", "https://games.example", 1);
+    setenv("TRELLIS_SERVER_KEY", "another-key", 1);
+    const platform::ServerSettings chosen = platform::ServerSettings::Load();
+    EXPECT_EQ(chosen.address.Url(), "https://games.example:443");
+    EXPECT_EQ(chosen.key1 + chosen.key2, "another-key");
+    setenv("TRELLIS_SERVER_URL", "games.example", 1);
+    EXPECT_THROW(platform::ServerSettings::Load(), std::invalid_argument);
+    unset();
 }
 
 }  // namespace

@@ -34,6 +34,13 @@ protected:
         RunUntil([&] { return nakama->isOnline; });
     }
 
+    // Items of the given power, from the stored values that the power is made of.
+    static void SetItems(Device& device, int base) {
+        for (int item = 0; item <= 8; ++item)
+            device.services.settings.SetInt(fmt::format("ItemValue{}", item), base + item);
+        device.services.settings.SetInt("Gun", 2);
+    }
+
     Heard byAnn;
     Heard byBob;
 };
@@ -42,9 +49,8 @@ TEST_F(SocketTest, TwoPlayersMeetAndExchangeEveryMatchMessage) {
     GoOnline(ann, byAnn);
     GoOnline(bob, byBob);
     ann.nakama->initDesigns = {"arena"};
-    for (int item = 0; item <= 8; ++item)
-        ann.services.settings.SetInt(fmt::format("ItemValue{}", item), 10 + item);
-    ann.services.settings.SetInt("Gun", 2);
+    SetItems(ann, 10);
+    SetItems(bob, 11);
     ann.nakama->StartMatchMaking();
     RunUntil([&] { return ann.nakama->_ticket.has_value(); });
     EXPECT_EQ(server.LastMessage("matchmaker_add"),
@@ -75,6 +81,37 @@ TEST_F(SocketTest, TwoPlayersMeetAndExchangeEveryMatchMessage) {
                             Pair(4, bare), Pair(7, R"({"id":4})"), Pair(8, bare), Pair(5, bare)));
     EXPECT_EQ(server.Pongs(), 2);
     EXPECT_THAT(errors.Errors(), testing::IsEmpty());
+}
+
+TEST_F(SocketTest, JoinsAtTheSameMomentStillMakeOneHostAndOneGreetingEach) {
+    server.SetJoinsAtOnce(true);
+    GoOnline(ann, byAnn);
+    GoOnline(bob, byBob);
+    ann.nakama->StartMatchMaking();
+    bob.nakama->StartMatchMaking();
+    RunUntil([&] { return !byAnn.states.empty() && !byBob.states.empty(); });
+    EXPECT_EQ(ann.nakama->playerNum + bob.nakama->playerNum, 3);
+    // After any second greeting, since each player's messages keep their order.
+    ann.nakama->SendHeartBeat();
+    bob.nakama->SendHeartBeat();
+    RunUntil([&] { return byAnn.states.back().first == 8 && byBob.states.back().first == 8; });
+    EXPECT_EQ(byAnn.states.size(), 2);
+    EXPECT_EQ(byBob.states.size(), 2);
+}
+
+TEST_F(SocketTest, APairOutsideEachOthersRangeIsDeclinedByBoth) {
+    GoOnline(ann, byAnn);
+    GoOnline(bob, byBob);
+    SetItems(ann, 10);
+    SetItems(bob, 30);
+    ann.nakama->StartMatchMaking();
+    bob.nakama->StartMatchMaking();
+    RunUntil([&] { return ann.Sent("Matchmaking:Matched") == 1 && bob.Sent("Matchmaking:Matched") == 1; });
+    // Whatever either sent before this round trip has reached the server.
+    Finish(ann, ann.nakama->LeaveChannel("2...Lobby"));
+    Finish(bob, bob.nakama->LeaveChannel("2...Lobby"));
+    EXPECT_TRUE(server.LastMessage("match_join").is_null());
+    EXPECT_FALSE(ann.nakama->_ticket || bob.nakama->_ticket);
 }
 
 TEST_F(SocketTest, ASearchCanBeCancelledAndTheSocketOpenedAgain) {

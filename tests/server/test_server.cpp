@@ -41,6 +41,11 @@ void TestServer::SetTokenSeconds(int seconds) {
     tokenSeconds_ = seconds;
 }
 
+void TestServer::SetJoinsAtOnce(bool atOnce) {
+    const std::lock_guard lock(mutex_);
+    joinsAtOnce_ = atOnce;
+}
+
 void TestServer::LogEverybodyOut() {
     const std::lock_guard lock(mutex_);
     ++era_;

@@ -23,6 +23,9 @@ public:
     // Holds for requests and socket messages from now on.
     void SetFault(Fault fault);
     void SetTokenSeconds(int seconds);
+    // Match joins from now on are answered as two at the same moment may be: each is told that the other
+    // was there first, and hears of both joins.
+    void SetJoinsAtOnce(bool atOnce);
     // Makes every token so far invalid.
     void LogEverybodyOut();
     // A player whom no test drives.
@@ -56,6 +59,7 @@ private:
         Json presence;
         std::set<std::string> streams;  // Matches and channels.
         bool seeking = false;
+        Json properties;  // Of its matchmaker ticket.
     };
 
     void Serve(loopback::Connection& line);
@@ -72,7 +76,8 @@ private:
 
     void ServeSocket(loopback::Connection& line, const loopback::Request& request);
     void Receive(Peer& peer, const Json& message);
-    Json AnswerMatch(Peer& peer, const std::string& kind, const Json& payload);
+    Json AnswerMatch(Peer& peer, const std::string& kind, const Json& payload, const std::string& cid);
+    Json JoinMatch(Peer& peer, const Json& payload, const std::string& cid);
     Json AnswerChat(Peer& peer, const std::string& kind, const Json& payload);
     void Pair(Peer& seeker);
     void Broadcast(const std::string& stream, const Json& event, const Peer* except = nullptr) const;
@@ -80,6 +85,9 @@ private:
     mutable std::mutex mutex_;
     Fault fault_ = Fault::None;
     int tokenSeconds_ = 60;
+    bool joinsAtOnce_ = false;
+    Peer* heldJoiner_ = nullptr;
+    std::string heldCid_;
     int era_ = 0;
     int serial_ = 0;
     int pongs_ = 0;

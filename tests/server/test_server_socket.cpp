@@ -26,6 +26,10 @@ bool IsWellFormed(const std::string& kind, const Json& payload) {
     return payload.value("content", Json("")).is_string() && payload.value("type", Json(1)).is_number();
 }
 
+Json PresenceEvent(const char* change, const Json& presence) {
+    return {{"match_presence_event", {{"match_id", kMatchId}, {change, Json::array({presence})}}}};
+}
+
 Json Error(const char* message) {
     return {{"error", {{"code", 3}, {"message", message}}}};
 }
@@ -74,6 +78,7 @@ void TestServer::ServeSocket(loopback::Connection& line, const loopback::Request
         }
     }
     lock.lock();
+    if (heldJoiner_ == &*peer) heldJoiner_ = nullptr;
     peers_.erase(peer);
 }
 
@@ -82,10 +87,11 @@ void TestServer::Receive(Peer& peer, const Json& message) {
         if (kind == "cid" && payload.is_string()) continue;
         if (!IsWellFormed(kind, payload)) return peer.line.WriteFrame(Frame::Close, kNormalClosure);
         lastMessages_[kind] = payload;
-        Json reply =
-            kind.starts_with("match") ? AnswerMatch(peer, kind, payload) : AnswerChat(peer, kind, payload);
-        if (kind == "match_data_send") return;
-        reply["cid"] = message.value("cid", "");
+        const std::string cid = message.value("cid", "");
+        Json reply = kind.starts_with("match") ? AnswerMatch(peer, kind, payload, cid)
+                                               : AnswerChat(peer, kind, payload);
+        if (kind == "match_data_send" || reply.is_discarded()) return;
+        reply["cid"] = cid;
         peer.line.WriteFrame(Frame::Text, reply.dump());
         if (peer.seeking) Pair(peer);
     }
@@ -94,7 +100,10 @@ void TestServer::Receive(Peer& peer, const Json& message) {
 void TestServer::Pair(Peer& seeker) {
     for (Peer& other : peers_) {
         if (&other == &seeker || !other.seeking) continue;
-        const Json users = Json::array({{{"presence", seeker.presence}}, {{"presence", other.presence}}});
+        // Whatever their properties: one side's query would be enough for the real one.
+        Json users;
+        for (const Peer* peer : {&seeker, &other})
+            users.push_back({{"presence", peer->presence}, {"numeric_properties", peer->properties}});
         for (Peer* peer : {&seeker, &other}) {
             peer->seeking = false;
             const Json matched{
@@ -105,32 +114,55 @@ void TestServer::Pair(Peer& seeker) {
     }
 }
 
-Json TestServer::AnswerMatch(Peer& peer, const std::string& kind, const Json& payload) {
-    const auto announce = [&](const char* change) {
-        Broadcast(kMatchId, {{"match_presence_event",
-                              {{"match_id", kMatchId}, {change, Json::array({peer.presence})}}}});
+// Two joins at once: the first is answered only when the second comes, and each hears of both.
+Json TestServer::JoinMatch(Peer& peer, const Json& payload, const std::string& cid) {
+    if (payload.value("token", "") != "match-token") return Error("Invalid match token");
+    const auto answer = [&](const Peer& joiner) {
+        Json match{{"match_id", kMatchId}, {"self", joiner.presence}};
+        for (const Peer& other : peers_) {
+            if (&other != &joiner && other.streams.contains(kMatchId))
+                match["presences"].push_back(other.presence);
+        }
+        if (match.contains("presences")) match["size"] = match["presences"].size();
+        return Json{{"match", match}};
     };
+    const auto announce = [&](const Peer& joiner) {
+        Broadcast(kMatchId, PresenceEvent("joins", joiner.presence));
+    };
+    const Json reply = answer(peer);
+    peer.streams.insert(kMatchId);
+    if (!joinsAtOnce_) {
+        announce(peer);
+        return reply;
+    }
+    if (!heldJoiner_) {
+        heldJoiner_ = &peer;
+        heldCid_ = cid;
+        return Json(Json::value_t::discarded);
+    }
+    Peer& first = *std::exchange(heldJoiner_, nullptr);
+    announce(first);
+    announce(peer);
+    Json firstReply = answer(first);
+    firstReply["cid"] = heldCid_;
+    first.line.WriteFrame(Frame::Text, firstReply.dump());
+    return answer(peer);
+}
+
+Json TestServer::AnswerMatch(Peer& peer, const std::string& kind, const Json& payload,
+                             const std::string& cid) {
     if (kind == "matchmaker_add") {
         peer.seeking = true;
+        peer.properties = payload.value("numeric_properties", Json::object());
         return {{"matchmaker_ticket", {{"ticket", std::to_string(++serial_)}}}};
     }
     if (kind == "matchmaker_remove")
         return std::exchange(peer.seeking, false) ? Json() : Error("Matchmaker ticket not found");
-    if (kind == "match_join") {
-        if (payload.value("token", "") != "match-token") return Error("Invalid match token");
-        Json match{{"match_id", kMatchId}, {"self", peer.presence}};
-        for (const Peer& other : peers_) {
-            if (other.streams.contains(kMatchId)) match["presences"].push_back(other.presence);
-        }
-        if (match.contains("presences")) match["size"] = match["presences"].size();
-        peer.streams.insert(kMatchId);
-        announce("joins");
-        return {{"match", match}};
-    }
+    if (kind == "match_join") return JoinMatch(peer, payload, cid);
     if (!peer.streams.contains(payload.value("match_id", ""))) return {};
     if (kind == "match_leave") {
         peer.streams.erase(kMatchId);
-        announce("leaves");
+        Broadcast(kMatchId, PresenceEvent("leaves", peer.presence));
         return {};
     }
     Json data = payload;

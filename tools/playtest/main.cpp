@@ -112,6 +112,9 @@ void AddOnlineOptions(CLI::App& command, OnlineOptions& options) {
     command.add_option("--board", options.board, "Open this game's leaderboard")->type_name("ID");
     command.add_option("--device", options.device, "Log in as this device, not as a new one")
         ->type_name("ID");
+    command.add_flag("--persian", options.persian, "Show the menu in Persian");
+    command.add_option("--shots", options.shotsFolder, "Save a screenshot of each answer the menu shows")
+        ->type_name("DIR");
 }
 
 void AddPlayOptions(CLI::App& command, PlayOptions& options) {

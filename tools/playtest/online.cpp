@@ -9,6 +9,7 @@
 #include "online/game_constants.h"
 #include "online/my_nakama.h"
 #include "platform/device_id.h"
+#include "playtest/album.h"
 
 namespace trellis::playtest {
 namespace {
@@ -27,8 +28,15 @@ void OpenLeaderboard(Session& session, const std::string& board) {
     session.Tap("leaderboard");
 }
 
-void ReadAnswer(Session& session, OnlineReport& report) {
+// Seconds that a panel takes to come in.
+constexpr float kPanelSeconds = 1;
+
+void ReadAnswer(Session& session, OnlineReport& report, Album* album) {
     WaitForServer(session, [] { return Menu().lbPanel->IsActive() || Menu().popInfo->IsActive(); });
+    if (album) {
+        session.Pass(kPanelSeconds);
+        album->Shoot(session.GetWorld(), Menu().lbPanel->IsActive() ? "leaderboard" : "info");
+    }
     report.rows = ShownRows();
     if (report.info.empty()) report.info = Menu().infoTxt->object.Require<TextLocalizer>().Key;
 }
@@ -68,7 +76,9 @@ std::vector<BoardRow> ShownRows() {
 }
 
 OnlineReport TryServer(const platform::ServerSettings& server, const OnlineOptions& options) {
-    Session session;
+    Session session({.persian = options.persian});
+    std::optional<Album> album;
+    if (!options.shotsFolder.empty()) album.emplace(options.shotsFolder);
     session.Platform().server = server;
     session.Platform().deviceId = options.device.empty() ? platform::RandomGuid() : options.device;
     session.Step();
@@ -82,15 +92,16 @@ OnlineReport TryServer(const platform::ServerSettings& server, const OnlineOptio
                                                         : "tennis");
         Menu().usernameInput->text = *options.name;
         session.Tap("username.ok");
-        ReadAnswer(session, report);
+        ReadAnswer(session, report, album ? &*album : nullptr);
     }
     if (options.score) SendScore(session, options.score->first, options.score->second);
     if (!options.board.empty()) {
         // The settings are new on every run, though the account may not be.
         session.Platform().settings.SetString(GameConstants::UsernameKey, PresentName());
         OpenLeaderboard(session, options.board);
-        ReadAnswer(session, report);
+        ReadAnswer(session, report, album ? &*album : nullptr);
     }
+    if (album) album->SaveContactSheet();
     report.authenticated = MyNakama::instance->authenticated;
     report.username = PresentName();
     report.errors = session.Errors();

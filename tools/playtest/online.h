@@ -13,6 +13,9 @@ struct OnlineOptions {
     std::optional<std::pair<std::string, int>> score;  // The board and the points.
     std::string board;
     std::string device;  // Empty for a new one.
+    bool persian = false;
+    // Empty takes no screenshots; else one of each answer that the menu shows.
+    std::string shotsFolder;
 };
 
 struct BoardRow {

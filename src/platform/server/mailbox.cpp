@@ -13,9 +13,20 @@ using namespace wire;
 // Between two frames. A server that sends more is flooding, and the rest is dropped.
 constexpr std::size_t kMaxWaitingEvents = 1000;
 
+MatchmakerUser ReadMatchmakerUser(const Json& user) {
+    MatchmakerUser read{ReadPresence(Field(user, "presence"))};
+    const Json& properties = Field(user, "numeric_properties");
+    if (!properties.is_null() && !properties.is_object()) ThrowUnreadable();
+    for (const auto& property : properties.items()) {
+        if (!property.value().is_number()) ThrowUnreadable();
+        read.numericProperties[property.key()] = property.value().get<std::int64_t>();
+    }
+    return read;
+}
+
 MatchmakerMatched ReadMatched(const Json& event) {
-    const auto readUser = [](const Json& user) { return ReadPresence(Field(user, "presence")); };
-    return {RequiredText(event, "token"), readUser(Field(event, "self")), List(event, "users", readUser)};
+    return {RequiredText(event, "token"), ReadMatchmakerUser(Field(event, "self")).presence,
+            List(event, "users", ReadMatchmakerUser)};
 }
 
 MatchPresenceEvent ReadMatchPresence(const Json& event) {

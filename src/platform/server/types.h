@@ -1,22 +1,34 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 // What passes between the game server and its client.
 namespace trellis::platform {
 
+// A failure that one thread makes and another reads. Its text is its own: the standard exceptions share
+// theirs between copies, through counts that the thread sanitizer cannot see.
+class NetworkError : public std::exception {
+public:
+    explicit NetworkError(std::string message) : message_(std::move(message)) {}
+
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
+};
+
 // No answer, or none that can be read.
-struct TransportError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+struct TransportError : NetworkError {
+    using NetworkError::NetworkError;
 };
 
 // The server's own refusal.
-struct ServerError : std::runtime_error {
-    ServerError(int httpStatus, const std::string& message) : runtime_error(message), status(httpStatus) {}
+struct ServerError : NetworkError {
+    ServerError(int httpStatus, const std::string& message) : NetworkError(message), status(httpStatus) {}
 
     bool IsUnauthorized() const { return status == 401; }
 
@@ -80,10 +92,15 @@ struct MatchmakerEntry {
     std::map<std::string, int> numericProperties;
 };
 
+struct MatchmakerUser {
+    Presence presence;
+    std::map<std::string, std::int64_t> numericProperties;
+};
+
 struct MatchmakerMatched {
     std::string token;
     Presence self;
-    std::vector<Presence> users;  // With oneself.
+    std::vector<MatchmakerUser> users;  // With oneself.
 };
 
 struct Match {

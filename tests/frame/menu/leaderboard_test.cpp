@@ -18,6 +18,20 @@ using testing::ElementsAre;
 
 class Idle : public GameController {};
 
+void BuildIdleGame(Object& scene) {
+    BuildGameFrame(scene.AddChild("Game").Add<Idle>(), {.sceneTakesOverModule = true});
+}
+
+const playtest::SessionOptions kWithIdleGame{
+    .extraGames = {{.levels = 1, .graded = false, .buildScene = BuildIdleGame, .id = "idle"}}};
+
+// Ends the idle game with a new best score.
+void EndWithBest(playtest::Session& session, int score) {
+    session.StartGame("idle");
+    session.Hud().GetScore(score);
+    session.Controller().EndGame();
+}
+
 void AddRivals(TestServer& server) {
     for (int i = 1; i <= 12; ++i) server.AddRecord("tennis", fmt::format("Rival {}", i), 100 * i);
 }
@@ -31,9 +45,6 @@ protected:
         server.TakeRequests();
     }
 
-    static void BuildIdleGame(Object& scene) {
-        BuildGameFrame(scene.AddChild("Game").Add<Idle>(), {.sceneTakesOverModule = true});
-    }
     static GameController_Menu& Menu() { return *GameController_Menu::_instance; }
     void WaitFor(const std::function<bool()>& condition) { playtest::WaitForServer(session, condition); }
     void Open(const std::string& game) {
@@ -42,8 +53,7 @@ protected:
     }
 
     TestServer server;
-    playtest::Session session{
-        {.extraGames = {{.levels = 1, .graded = false, .buildScene = BuildIdleGame, .id = "idle"}}}};
+    playtest::Session session{kWithIdleGame};
 };
 
 TEST_F(LeaderboardTest, ThePlayerChoosesANameAndThenSeesTheListWhichIsFetchedOnce) {
@@ -100,12 +110,34 @@ TEST_F(LeaderboardTest, OddRecordsAreSkippedOrShortened) {
 }
 
 TEST_F(LeaderboardTest, ANewBestIsSentAndKeptEvenIfTheServerRefusesIt) {
-    session.StartGame("idle");
-    session.Hud().GetScore(7);
-    session.Controller().EndGame();
+    EndWithBest(session, 7);
     WaitFor([&] { return !session.Errors().empty(); });
     EXPECT_THAT(server.TakeRequests(), ElementsAre("POST /v2/leaderboard/idle"));
     EXPECT_EQ(Progress(session.Platform().settings, "idle").HighScore(), 7);
+}
+
+TEST(LocalProgress, IsKeptWithoutAServerAndWithABrokenOne) {
+    using Fault = TestServer::Fault;
+    for (const Fault fault :
+         {Fault::None, Fault::Silent, Fault::Garbage, Fault::Truncated, Fault::Huge, Fault::Drop}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        std::optional<TestServer> server(std::in_place);
+        platform::ServerSettings settings = server->Settings();
+        settings.timeout = std::chrono::seconds(1);
+        // None stands for no server at all.
+        if (fault == Fault::None) server.reset();
+        if (server) server->SetFault(fault);
+
+        playtest::Session session{kWithIdleGame};
+        session.Platform().server = settings;
+        EndWithBest(session, 7);
+        const auto& events = session.Platform().analytics.Recent();
+        playtest::WaitForServer(session, [&] {
+            return std::find(events.begin(), events.end(), "LB:UpdateFail:idle") != events.end();
+        });
+        EXPECT_EQ(Progress(session.Platform().settings, "idle").HighScore(), 7);
+        EXPECT_THAT(session.Errors(), ElementsAre(testing::HasSubstr("game server")));
+    }
 }
 
 TEST(TryServer, MarksThePlayersRowWhereverItIsAndWhateverItIsCalled) {
