@@ -19,10 +19,6 @@ HudCanvas& Hud() {
     return *HudCanvas::Instance;
 }
 
-std::string LevelName(int level) {
-    return fmt::format("Level {}", level);
-}
-
 }  // namespace
 
 void LevelLadder::StartGame() {
@@ -76,7 +72,7 @@ void LevelLadder::NextLvl(bool skipNext, bool dontShowVfx) {
         Play(_cheers);
     }
     if (rules_.levelStartsAfresh || timedOut_) StartLevelTimer();
-    Hud()._lvlTextHud->text = LevelName(_currentLvl);
+    Hud()._lvlTextHud->text = LocalizedLevel(_currentLvl);
     RunAsync(BannerOfNewLevel());
 }
 
@@ -115,7 +111,7 @@ Sequence LevelLadder::Retry() {
 }
 
 void LevelLadder::ShowBanner() {
-    Hud()._lvlText->text = LevelName(_currentLvl);
+    Hud()._lvlText->text = LocalizedLevel(_currentLvl);
     Hud()._lvlText->object.SetActive(true);
 }
 

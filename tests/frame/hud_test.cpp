@@ -78,6 +78,25 @@ TEST(Hud, VersusPointsAreGradedIntoAWinADrawOrALoss) {
     }
 }
 
+TEST(Hud, InPersianTheNumbersArePersianAndThePlayerReadsFirst) {
+    for (const bool persian : {false, true}) {
+        SCOPED_TRACE(persian);
+        playtest::SessionOptions options = WithPlainGame(true);
+        options.persian = persian;
+        GamePlay play("plain", 0, options);
+        HudCanvas& hud = play.Hud();
+        hud.PlayerGetPoint(1, true);
+        play.Pass(0.1F);
+        for (const Handle<Text>& label :
+             {hud._timerText, hud._scoreText, hud._lvlTextHud, hud._lvlText, hud.notifTxt}) {
+            EXPECT_EQ(label->rightToLeft, persian) << label->object.name;
+        }
+        const float playerX = RectTransform::Of(*play.GetWorld().Find("PlayerFace")).AnchoredPosition().x;
+        EXPECT_EQ(playerX > 0, persian);
+        EXPECT_EQ(LocalizedLevel(2), persian ? "مرحلهٔ 2" : "Level 2");
+    }
+}
+
 TEST(Hud, ReplayStartsAfreshAndAWorsePlayLeavesTheRecords) {
     playtest::SessionOptions options = WithPlainGame();
     options.allLevelsOpen = false;

@@ -12,6 +12,7 @@
 #include "frame/delay_destroy.h"
 #include "frame/hud/hud_readouts.h"
 #include "frame/hud/point_mover.h"
+#include "frame/localization/localize_text.h"
 #include "frame/menu_choice.h"
 
 namespace trellis {
@@ -49,7 +50,8 @@ void BuildStarBar(HudCanvas& hud, HudReadouts& readouts, bool graded) {
     }
     hud.starPos = AddRect(bar, "Total", {{-408, 0}, {112, 92}}).object;
     hud.starPos->Add<Image>(art::KeyShape(art::kOrange));
-    readouts.total = art::Label(*hud.starPos, "0", {.at = {0, 2}, .size = {92, 76}, .textSize = 54});
+    readouts.total =
+        Localize(art::Label(*hud.starPos, "0", {.at = {0, 2}, .size = {92, 76}, .textSize = 54}));
     hud.starLocalPos = hud.object.AddChild("Landing");
 }
 
@@ -58,19 +60,24 @@ void BuildScoreboard(HudCanvas& hud, HudReadouts& readouts) {
         hud.object, "", {.name = "Versus", .at = {0, kTopRowY}, .size = {340, 88}, .anchor = anchor::kTop});
     Object& board = *points.object.Parent();
     points.rect.Stretch({60, 4});
-    art::Icon(board, "icons/smiling-face-with-smiling-eyes", {.at = {-165, 0}, .size = 104});
-    art::Icon(board, "icons/robot", {.at = {165, 0}, .size = 104});
-    readouts.versus = points;
+    // The player's points come first, on the side where reading begins.
+    for (const auto& [name, face, x] :
+         {std::tuple{"PlayerFace", "icons/smiling-face-with-smiling-eyes", -165},
+          {"OpponentFace", "icons/robot", 165}}) {
+        MirrorForLanguage(art::Icon(board, face, {.name = name, .at = {x, 0}, .size = 104}).rect);
+    }
+    readouts.versus = Localize(points);
 }
 
+// Its numbers are written in the language's own digits.
 Text& RightBadge(HudCanvas& hud, std::string name, float y, Color color, const Sprite& icon) {
-    return art::Badge(hud.object, "",
-                      {.name = std::move(name),
-                       .at = {kRightColumnX, y},
-                       .size = {164, 76},
-                       .anchor = anchor::kTopRight,
-                       .color = color,
-                       .icon = icon});
+    return Localize(art::Badge(hud.object, "",
+                               {.name = std::move(name),
+                                .at = {kRightColumnX, y},
+                                .size = {164, 76},
+                                .anchor = anchor::kTopRight,
+                                .color = color,
+                                .icon = icon}));
 }
 
 Object& BuildMarker(HudCanvas& hud, const char* sign, Color color, float y) {
@@ -95,15 +102,16 @@ void BuildRightColumn(HudCanvas& hud) {
 }
 
 void BuildBanner(HudCanvas& hud) {
-    hud._lvlText = art::Title(hud.object, "",
-                              {.name = "Banner", .at = {0, 240}, .textSize = 130, .color = art::kAccent});
+    hud._lvlText = Localize(art::Title(
+        hud.object, "", {.name = "Banner", .at = {0, 240}, .textSize = 130, .color = art::kAccent}));
     hud._lvlText->object.SetActive(false).Add<art::Appear>(0.2F);
 }
 
 void BuildNotice(HudCanvas& hud) {
     Object& box =
         art::Panel(hud.object, {.name = "Notice", .at = {0, 215}, .size = {500, 150}, .radius = 60}).object;
-    hud.notifTxt = art::Title(box, "", {.size = {440, 130}, .textSize = 104, .color = art::kTextDark});
+    hud.notifTxt =
+        Localize(art::Title(box, "", {.size = {440, 130}, .textSize = 104, .color = art::kTextDark}));
     auto& animator = box.Add<Animator>();
     animator.realTime = true;
     animator

@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "frame/game_controller.h"
 #include "frame/hud/point_mover.h"
+#include "frame/localization/localize_text.h"
 #include "frame/menu_choice.h"
 #include "frame/progress.h"
 
@@ -21,6 +22,10 @@ float Share(int part, int whole) {
 }
 
 }  // namespace
+
+std::string LocalizedLevel(int level) {
+    return Localized("level", {std::to_string(level)});
+}
 
 void HudCanvas::OnCreate() {
     Instance = this;

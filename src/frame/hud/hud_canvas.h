@@ -20,6 +20,9 @@ struct ReqScores {
     std::array<int, 3> reqStars;
 };
 
+// "Level n" in the current language, for the banner and the level label.
+std::string LocalizedLevel(int level);
+
 // The heads-up display of a game's scene: score and star bar, timer, versus points, notices and the end
 // screen. BuildGameFrame makes it. Positions are in canvas units.
 class HudCanvas : public Component {

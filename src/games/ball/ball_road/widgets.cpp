@@ -50,6 +50,9 @@ Object& BuildEndPanel(Object& card, GameController_BallRoad& game) {
     Object& strip = Panel(root, {.at = {0, -432}, .size = {640, 76}, .color = kPanelDark}).object;
     panel.textStage = Localize(Label(strip, "", {.at = {-190, 2}, .size = {210, 64}}));
     panel.percentCompleted = Localize(Label(strip, "", {.at = {115, 2}, .size = {360, 64}}));
+    // The stage comes first, where reading begins.
+    for (const Handle<Text>& label : {panel.textStage, panel.percentCompleted})
+        MirrorForLanguage(label->rect);
     Button& button = PillButton(root, "", {.name = "NextStage", .at = {150, -300}, .size = {360, 130}});
     panel.buttonText = Localize(LabelOf(button));
     OnHoverOrTap(button, [&panel] { panel.ButtonClicked(); });

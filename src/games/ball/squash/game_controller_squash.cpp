@@ -47,7 +47,7 @@ void GameController_Squash::OnUpdate() {
 }
 
 void GameController_Squash::SetLevelHud() {
-    HudCanvas::Instance->_lvlText->text = fmt::format("Level {}", _currentLevel);
+    HudCanvas::Instance->_lvlText->text = LocalizedLevel(_currentLevel);
     for (const Handle<Image>& marker : std::exchange(markers_, {})) marker->object.SetActive(false).Destroy();
     for (int i = 0; i < _currentLevel; ++i)
         markers_.emplace_back(hitsParent->Instantiate(hitPrefab).Require<Image>());
