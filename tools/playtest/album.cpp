@@ -27,10 +27,10 @@ void PasteHalved(const Picture& shot, Picture& sheet, int left, int top) {
 
 void Album::Shoot(World& world, std::string_view name) {
     shots_.push_back(display_.Capture(world));
-    shots_.back().SavePng(folder_ / fmt::format("{}_{}.png", shots_.size(), name));
+    shots_.back().SavePng(folder_ / fmt::format("{}_{}.png", ++count_, name));
 }
 
-void Album::SaveContactSheet() const {
+void Album::SaveContactSheet(std::string_view name) {
     if (shots_.empty()) return;
     const int count = static_cast<int>(shots_.size());
     const int cellWidth = shots_.front().width / 2 + kGap;
@@ -40,7 +40,8 @@ void Album::SaveContactSheet() const {
     sheet.rgb.assign(static_cast<std::size_t>(sheet.width) * sheet.height * kChannels, kGapGrey);
     for (int i = 0; i < count; ++i)
         PasteHalved(shots_[i], sheet, i % kColumns * cellWidth, i / kColumns * cellHeight);
-    sheet.SavePng(folder_ / "sheet.png");
+    sheet.SavePng(folder_ / fmt::format("{}.png", name));
+    shots_.clear();
 }
 
 }  // namespace trellis::playtest

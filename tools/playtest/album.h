@@ -16,14 +16,15 @@ public:
 
     // Draws the world as it stands into "<number>_<name>.png".
     void Shoot(World& world, std::string_view name);
-    // All shots so far at half size, three a row, in "sheet.png".
-    void SaveContactSheet() const;
+    // The shots since the last sheet at half size, three a row, in "<name>.png".
+    void SaveContactSheet(std::string_view name = "sheet");
 
 private:
     std::filesystem::path folder_;
     platform::Window window_{{.offscreen = true}};
     Display display_;
     std::vector<Picture> shots_;
+    int count_ = 0;
 };
 
 }  // namespace trellis::playtest

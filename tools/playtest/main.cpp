@@ -8,6 +8,7 @@
 
 #include "playtest/online.h"
 #include "playtest/play.h"
+#include "playtest/tour.h"
 #include "playtest/track.h"
 
 namespace trellis::playtest {
@@ -117,6 +118,15 @@ void AddOnlineOptions(CLI::App& command, OnlineOptions& options) {
         ->type_name("DIR");
 }
 
+void AddScreenOptions(CLI::App& command, bool& persian, int& width, int& height) {
+    command.add_flag("--persian", persian, "Play in Persian");
+    const auto setSize = [&](const std::pair<int, int>& size) { std::tie(width, height) = size; };
+    command.add_option_function<std::pair<int, int>>("--size", setSize, "Of the screen")
+        ->type_name("WxH")
+        ->delimiter('x')
+        ->check(CLI::Range(kSmallestSide, kLargestSide).description(""));
+}
+
 void AddPlayOptions(CLI::App& command, PlayOptions& options) {
     command.add_option("id", options.id, "The game")->required();
     command.add_option("--level", options.level, "From 0");
@@ -124,14 +134,7 @@ void AddPlayOptions(CLI::App& command, PlayOptions& options) {
     command.add_option("--body", options.body, "Who plays; a file loops")
         ->type_name("bot|idle|noise|FILE.csv|VIDEO");
     command.add_option("--seconds", options.seconds, "Stop after so much play")->check(CLI::PositiveNumber);
-    command.add_flag("--persian", options.persian, "Play in Persian");
-    const auto setSize = [&](const std::pair<int, int>& size) {
-        std::tie(options.width, options.height) = size;
-    };
-    command.add_option_function<std::pair<int, int>>("--size", setSize, "Of the screen")
-        ->type_name("WxH")
-        ->delimiter('x')
-        ->check(CLI::Range(kSmallestSide, kLargestSide).description(""));
+    AddScreenOptions(command, options.persian, options.width, options.height);
     command.add_option("--shots", options.shotsFolder, "Save screenshots and a contact sheet")
         ->type_name("DIR");
 }
@@ -161,6 +164,13 @@ int Main(int argc, char** argv) {
         ->needs(id);
     bench->callback(
         [&] { clean = options.id.empty() ? RunAllBenches() : RunBench(options.id, options.level, camera); });
+
+    TourOptions tour;
+    CLI::App* tourCommand = parser.add_subcommand(
+        "tour", "Screenshots of every menu page and pop-up, the HUD and the end screen");
+    AddScreenOptions(*tourCommand, tour.persian, tour.width, tour.height);
+    tourCommand->add_option("--shots", tour.shotsFolder, "Where to save them")->type_name("DIR")->required();
+    tourCommand->callback([&] { clean = PrintErrors(Tour(tour)); });
 
     OnlineOptions steps;
     CLI::App* online = parser.add_subcommand("online", "Try the game server through the client and the menu");
