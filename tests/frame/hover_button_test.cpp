@@ -1,5 +1,6 @@
 #include "frame/menu/menu_btn.h"
 #include "frame/menu_session.h"
+#include "frame/progress.h"
 #include "support/tap.h"
 
 namespace trellis {
@@ -72,17 +73,52 @@ TEST_F(HoverButtons, TheHandIsRefusedOffTheScreenUnderAPopUpOnAGameAndOnALockedL
     EXPECT_FALSE(isRefused("lvl:0"));
 }
 
+// From 4:3 to 21:9, standing where the calibration put the player.
+TEST(HandMarker, ReachesEveryMenuButtonOnEveryScreen) {
+    for (const int width : {960, 1680}) {
+        SCOPED_TRACE(width);
+        MenuSession app({.width = width, .height = 720});
+        Progress kicks(app.Platform().settings, "kicks");
+        for (int level = 0; level + 1 < MenuSession::kKicksLevels; ++level) kicks.RecordStars(level, 3);
+        app.VisitGame();
+        const auto reaches = [&](const std::string& id) {
+            app.PointAt(id);
+            const bool filling = app.PassUntil([&] { return app.On<MenuBtn>(id).isFilling; }, 1.5f);
+            app.LowerHand();
+            app.Pass(0.6f);
+            return filling;
+        };
+        for (const char* category : {"sport", "casual", "music"}) EXPECT_TRUE(reaches(category)) << category;
+        app.Tap("music");
+        app.Tap("load:kicks");
+        app.Tap("start");
+        app.Pass(1);
+        for (int level = 0; level < MenuSession::kKicksLevels; ++level) {
+            EXPECT_TRUE(reaches(fmt::format("lvl:{}", level))) << level;
+        }
+        EXPECT_TRUE(reaches("back"));
+    }
+}
+
 TEST(HudButtons, TheHandReachesReplayAndHomeOnEveryScreen) {
     for (const int width : {960, 1280, 1680}) {
         SCOPED_TRACE(width);
         MenuSession app({.width = width, .height = 720});
-        app.StartGame("quick");
+        Progress(app.Platform().settings, "quick").RecordStars(0, 3);
+        app.StartGame("quick", 1);
         app.Controller().EndTime();
         app.Pass(1);
         app.PointAt("re");
         ASSERT_TRUE(app.PassUntil([&] { return app.EventCount("StartGame:quick") == 2; }, 8));
+        EXPECT_EQ(app.Controller().lvl, 1) << "the same level again";
         app.PointAt("quit");
         EXPECT_TRUE(app.PassUntil([&] { return app.IsShown("sport"); }, 2));
+
+        app.StartGame("quick");
+        app.Controller().EndTime();
+        app.Pass(1);
+        app.PointAt("home");
+        EXPECT_TRUE(app.PassUntil([&] { return app.IsShown("sport"); }, 8));
     }
 }
 

@@ -25,7 +25,7 @@ GameEntry TestGame(std::string id, int levels, std::vector<BodyPart> bodyParts) 
 
 playtest::SessionOptions Options(platform::Screen screen) {
     GameEntry quick = TestGame("quick", 3, {BodyPart::Head, BodyPart::RightHand});
-    GameEntry kicks = TestGame("kicks", 5, {BodyPart::LeftFoot});
+    GameEntry kicks = TestGame("kicks", MenuSession::kKicksLevels, {BodyPart::LeftFoot});
     // The only list with room left in a full build.
     quick.category = kicks.category = Category::Music;
     return {.screen = screen, .allLevelsOpen = false, .extraGames = {quick, kicks}};

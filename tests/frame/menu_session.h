@@ -8,11 +8,13 @@
 
 namespace trellis {
 
-// The real application with two more games, "kicks" and "quick", in the music list, of three levels that
-// scores 45 of the 40 points for three stars, and times out after kQuickSeconds.
+// The real application with two more games in the music list: "quick", of three levels, which scores 45 of
+// the 40 points for three stars and times out after kQuickSeconds, and "kicks", the same with two rows of
+// levels.
 class MenuSession : public playtest::Session {
 public:
     static constexpr int kQuickSeconds = 60;
+    static constexpr int kKicksLevels = 8;
 
     explicit MenuSession(platform::Screen screen = {});
     ~MenuSession() { EXPECT_THAT(Errors(), testing::IsEmpty()); }

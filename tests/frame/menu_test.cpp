@@ -1,3 +1,4 @@
+#include "app/game_list.h"
 #include "frame/init.h"
 #include "frame/localization/localize_text.h"
 #include "frame/menu/game_panel.h"
@@ -151,6 +152,33 @@ TEST(GamePanel, ShowsOnlyTheChosenGamesOwnBodyPartsAndPages) {
     app.Menu().OnBtnComplete("load:tennis");
     EXPECT_THAT(panel.infoTxt->text, testing::AllOf(Localized("tennis.info"), testing::Ne("")));
     EXPECT_THAT(panel.helpTxt->text, testing::AllOf(Localized("tennis.help"), testing::Ne("")));
+}
+
+TEST(GamePanel, EveryGameOfTheBuildHasItsOwnBodyPartsAndPages) {
+    MenuSession app;
+    app.Pass(1);
+    std::set<std::string> infos;
+    std::set<std::string> helps;
+    const std::vector<GameEntry> games = BuiltGames();
+    for (const GameEntry& game : games) {
+        SCOPED_TRACE(game.id);
+        app.Menu().OnBtnComplete("load:" + game.id);
+        app.Pass(1.1f);
+        const GamePanel& panel = app.Find<GamePanel>();
+        EXPECT_FALSE(game.bodyParts.empty());
+        for (const auto& [part, image] : panel.bodyParts) {
+            EXPECT_EQ(image->color.a, std::ranges::count(game.bodyParts, part) > 0 ? 1 : 0)
+                << static_cast<int>(part);
+        }
+        EXPECT_EQ(panel.infoTxt->text, Localized(game.id + ".info"));
+        EXPECT_EQ(panel.helpTxt->text, Localized(game.id + ".help"));
+        infos.insert(panel.infoTxt->text);
+        helps.insert(panel.helpTxt->text);
+    }
+    infos.erase("");
+    helps.erase("");
+    EXPECT_EQ(infos.size(), games.size());
+    EXPECT_EQ(helps.size(), games.size());
 }
 
 TEST(Rate, FiveStarsOpenTheRatingPageOfTheBuildsStore) {
