@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "frame/game_scene.h"
 #include "frame/init.h"
 #include "frame/localization/localize_text.h"
@@ -25,6 +26,29 @@ TEST(Application, BootsAgainInTheSameProcessInEitherLanguage) {
         EXPECT_EQ(play.Controller().lvl, 1);
         EXPECT_EQ(Init::english, !persian);
         EXPECT_EQ(Localized("tracking.paused") == "Paused", !persian);
+    }
+}
+
+TEST(Application, TheCommandLineOverridesTheLanguageOfTheBuildForOneRun) {
+    struct Case {
+        std::vector<const char*> arguments;
+        std::optional<bool> english;
+        bool refused;
+    };
+    const Case cases[] = {{{}, std::nullopt, false},
+                          {{"--persian"}, false, false},
+                          {{"--english"}, true, false},
+                          {{"--persian", "--english"}, std::nullopt, true}};
+    for (const auto& [arguments, english, refused] : cases) {
+        std::vector<const char*> argv{"trellisplay"};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        testing::internal::CaptureStderr();
+        const CommandLine line = ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(line.exitCode.has_value(), refused) << arguments.size();
+        if (!refused) {
+            EXPECT_EQ(line.english, english) << arguments.size();
+        }
     }
 }
 
