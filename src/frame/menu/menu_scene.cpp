@@ -15,6 +15,9 @@
 namespace trellis {
 namespace {
 
+// Above the tracking module's corner picture, below its calibration screen and the menu's hand.
+constexpr int kPopupSortingOrder = 45;
+
 // The hand that chose "home", or tapped a button, is still there when the next page comes in under it. It
 // touches nothing until it has moved.
 class TouchOnceMoved : public Component {
@@ -47,16 +50,18 @@ void BuildInterface(Object& scene, GameController_Menu& controller) {
     Canvas& canvas = AddCanvas(scene, "Canvas");
     controller.canvasGraphicRaycaster = canvas;
 
+    // In front of the camera picture in the corner, which a wide pop-up on a narrow screen reaches.
+    Object& popups = AddCanvas(canvas.object, "Popups", kPopupSortingOrder).object;
     Object& stage = menu::AddStage(canvas.object);
-    menu::BuildHomePage(stage, controller, menu::BuildRatePopup(canvas.object));
+    menu::BuildHomePage(stage, controller, menu::BuildRatePopup(popups));
     menu::BuildNavigation(stage, controller);
     menu::BuildGameLists(stage, controller);
     menu::BuildLevelPage(stage, controller);
     menu::BuildGamePanel(stage, controller);
 
-    menu::BuildHelpPopup(canvas.object, *controller.gamePanel);
-    menu::BuildOnlinePopups(canvas.object, controller);
-    menu::BuildPermissionPopup(canvas.object, controller);
+    menu::BuildHelpPopup(popups, *controller.gamePanel);
+    menu::BuildOnlinePopups(popups, controller);
+    menu::BuildPermissionPopup(popups, controller);
     menu::BuildLoadingPage(canvas.object, controller);
     menu::BuildStandingAdvice(scene, controller);
     controller.rHand = AddHandMarker(canvas.object).Add<TouchOnceMoved>().object;
