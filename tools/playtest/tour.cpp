@@ -71,6 +71,8 @@ public:
         album_.SaveContactSheet("sheet");
         AllPanels();
         album_.SaveContactSheet("panels");
+        AllHelpPages();
+        album_.SaveContactSheet("helps");
         return session_.Errors();
     }
 
@@ -172,6 +174,15 @@ private:
         for (const GameEntry& game : session_.GetWorld().Use<GameCatalog>().Games()) {
             Menu().OnBtnComplete("load:" + game.id);
             Shoot("panel_" + game.id);
+        }
+    }
+
+    void AllHelpPages() {
+        for (const GameEntry& game : session_.GetWorld().Use<GameCatalog>().Games()) {
+            Menu().OnBtnComplete("load:" + game.id);
+            session_.Tap("help");
+            Shoot("help_" + game.id);
+            session_.Tap("help.ok");
         }
     }
 
