@@ -68,6 +68,39 @@ TEST(Menu, APlayFromStartUpToHomeIsRememberedAfterARestart) {
     }
 }
 
+TEST(Menu, EachCategoryListsTheGamesOfTheBuildInTheirOrderFiveARow) {
+    const std::map<std::string, std::vector<std::string>> kLists{
+        {"sport",
+         {"pingpong", "tennis", "football", "headball", "squash", "ropejump", "bicycle", "driving",
+          "bodyrace", "headcatch"}},
+        {"casual",
+         {"runner", "fly", "shooting", "duckhunt", "fruitcut", "forest", "rocket", "dualcars", "ballroad",
+          "circulardodge"}},
+        {"music",
+         {"dance", "pose", "drums", "musical", "bubbles", "fitshape", "ballpack", "quick", "kicks"}}};
+    MenuSession app;
+    for (const auto& [category, ids] : kLists) {
+        SCOPED_TRACE(category);
+        app.Tap(category);
+        app.Pass(1);
+        std::vector<std::string> expected;
+        for (const std::string& id : ids) {
+            if (app.GetWorld().Use<GameCatalog>().Find(id)) expected.push_back("load:" + id);
+        }
+        std::vector<std::string> shown;
+        Object& list = *app.On<MenuBtn>(expected.front()).object.Parent();
+        for (int i = 0; i < list.ChildCount(); ++i) {
+            Object& tile = list.Child(i);
+            if (!tile.IsActive()) continue;
+            shown.push_back(tile.name);
+            EXPECT_EQ(RectTransform::Of(tile).AnchoredPosition().y,
+                      i < ItemTransition::kPerRow ? ItemTransition::kFirstRowY : ItemTransition::kSecondRowY);
+        }
+        EXPECT_EQ(shown, expected);
+        app.Tap("back");
+    }
+}
+
 TEST(Menu, BackClimbsOnePageButGoesStraightHomeOnceAfterAGame) {
     MenuSession app;
     const auto back = [&] {
