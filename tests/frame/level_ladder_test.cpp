@@ -21,9 +21,14 @@ public:
 
     LadderGame& Game() { return Find<LadderGame>(); }
 
+    // As if the level's score had been earned by hits, after some points on earlier levels.
+    static constexpr int kEarlierPoints = 50;
+
     void Reach(int level, int score) {
         while (Game()._currentLvl < level) Game().NextLvl(false, true);
         Game()._score = score;
+        Hud()._scoreText->text = std::to_string(score);
+        Hud().GetScore(kEarlierPoints + score);
     }
 
 private:
@@ -42,21 +47,28 @@ TEST(LevelLadder, MovesByTheScore) {
         int level, score;
         Event event;
         int levelAfter, scoreAfter;
+        // The HUD's score, which the end screen grades, beyond the earlier levels' points.
+        int totalAfter;
+        // Otherwise the ladder has stopped, and the play has ended.
+        bool goesOn = true;
     };
     // clang-format off
     const Case cases[] = {
-        {1,  0,  kRightHit, 1,  5},
-        {1,  3,  kWrongHit, 1,  0},
-        {3,  95, kRightHit, 5,  0},
-        {9,  95, kRightHit, 11, 0},
-        {10, 95, kRightHit, 11, 0},
-        {11, 95, kRightHit, 12, 0},
-        {2,  60, kTimeOut,  2,  0},
-        {2,  61, kTimeOut,  3,  0},
-        {2,  85, kTimeOut,  3,  0},
-        {2,  86, kTimeOut,  4,  0},
-        {10, 86, kTimeOut,  11, 0},
-        {12, 60, kTimeOut,  12, 0},
+        {1,  0,  kRightHit, 1,  5,   5},
+        {1,  3,  kWrongHit, 1,  0,   0},
+        {1,  0,  kWrongHit, 1,  0,   0},
+        {3,  95, kRightHit, 5,  0,   100},
+        {9,  95, kRightHit, 11, 0,   100},
+        {10, 95, kRightHit, 11, 0,   100},
+        {11, 95, kRightHit, 12, 0,   100},
+        {12, 95, kRightHit, 12, 100, 100, false},
+        {2,  60, kTimeOut,  2,  0,   60},
+        {2,  61, kTimeOut,  3,  0,   61},
+        {2,  85, kTimeOut,  3,  0,   85},
+        {2,  86, kTimeOut,  4,  0,   86},
+        {10, 86, kTimeOut,  11, 0,   86},
+        {12, 60, kTimeOut,  12, 0,   60},
+        {12, 61, kTimeOut,  12, 61,  61,  false},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -68,13 +80,16 @@ TEST(LevelLadder, MovesByTheScore) {
         if (c.event == kTimeOut) play.Game().EndTime();
         play.Pass(0.9F);
         EXPECT_EQ(play.Game()._score, c.score);
-        if (c.event == kTimeOut) play.Tap("re");
+        if (c.event == kTimeOut && c.goesOn) play.Tap("re");
         play.Pass(2.2F);
 
         EXPECT_EQ(play.Game()._currentLvl, c.levelAfter);
         EXPECT_EQ(play.Game().difficulty, c.levelAfter);
         EXPECT_EQ(play.Hud()._scoreText->text, std::to_string(c.scoreAfter));
-        EXPECT_TRUE(play.Game().IsPlaying());
+        EXPECT_EQ(play.Hud().Score(), LadderPlay::kEarlierPoints + c.totalAfter);
+        EXPECT_EQ(play.Game().IsPlaying(), c.goesOn);
+        EXPECT_EQ(play.Game()._gameStarted, c.goesOn);
+        EXPECT_EQ(play.EndStars().has_value(), !c.goesOn);
     }
 }
 

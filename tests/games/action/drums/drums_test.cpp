@@ -59,6 +59,19 @@ TEST_F(DrumsTest, AQuickPlayerIsNotFailedByAnEarlierLighting) {
     EXPECT_EQ(game._score, 15);
 }
 
+TEST_F(DrumsTest, LightingALitDrumAgainStartsItsTimeAfresh) {
+    WaitForLight(0);
+    int misses = 0;
+    Nth(0).missed.Connect(game, [&] { ++misses; });
+    play.Pass(3);
+    Nth(0).Activate(game._currentLvl, game._interval);
+    play.Pass(4);
+    EXPECT_TRUE(Nth(0)._canBeHit && Nth(0)._pulse->IsActive());
+    EXPECT_EQ(misses, 0);
+    play.Pass(1.5F);
+    EXPECT_EQ(misses, 1);
+}
+
 TEST_F(DrumsTest, EveryThirdCycleClimbsALevelUntilTheLastEndsThePlay) {
     const struct {
         std::size_t drums;

@@ -88,6 +88,18 @@ TEST(Forest, OnlyItsOwnShotBeatsAMonsterAndItScoresOnce) {
     EXPECT_EQ(play.game._score, 5);
 }
 
+TEST(Forest, AMonsterShotAndBlownUpInOneStepScoresOnce) {
+    ForestPlay play;
+    const Handle<FDGEnemy> enemy = play.FaceFirstMonster();
+    Send(enemy->object, "ChangeHealth", {-enemy->health});
+    play.game.KillAll();
+    play.Pass(1.5F);
+    EXPECT_FALSE(enemy);
+    EXPECT_EQ(play.game.killCount, 1);
+    EXPECT_EQ(play.game._score, 5);
+    EXPECT_EQ(play.Hud().Score(), 5);
+}
+
 TEST(Forest, AMonsterPastTheLineCostsOnceAndWhatLeavesTheFieldGoes) {
     ForestPlay play;
     play.FaceFirstMonster();

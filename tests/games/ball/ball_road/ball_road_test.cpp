@@ -15,13 +15,16 @@ namespace {
 using RoadGenerator = WorldTest;
 
 TEST_F(RoadGenerator, EndsEveryStageWithAFinishLineBeyondItsLastObstacle) {
-    constexpr int kRoadsOfAStage = 25;
+    constexpr std::uint64_t kSeeds = 25;
     auto& game = root.Add<GameController_BallRoad>();
     game.SetEnabled(false);
     game.gameStatus = GameStatus::PLAYING;
     for (int stage = 1; stage <= 60; ++stage) {
         StoreStage(services.settings, stage);
-        for (int i = 0; i < kRoadsOfAStage; ++i) {
+        for (std::uint64_t i = 0; i < kSeeds; ++i) {
+            const std::uint64_t seed = kSeeds * stage + i;
+            SCOPED_TRACE(testing::Message() << "stage " << stage << ", seed " << seed);
+            world.Random() = Rng(seed);
             auto& road = root.AddChild("Road").Add<ObstacleManager>();
             road.gamePlayManager = game;
             road.spawnDelay = 0;
@@ -33,10 +36,10 @@ TEST_F(RoadGenerator, EndsEveryStageWithAFinishLineBeyondItsLastObstacle) {
             Frames(2 * road.obstacleLeft);
 
             const Object& last = *road.object.Children().back();
-            ASSERT_EQ(last.name, "Finish") << "stage " << stage;
+            ASSERT_EQ(last.name, "Finish");
             ASSERT_FLOAT_EQ(last.Position().z, road.lastObstacle->object.Position().z + 7);
             for (const Obstacle* obstacle : road.object.GetAllInChildren<Obstacle>())
-                ASSERT_LT(std::abs(obstacle->startX), 4.2F) << "off the road in stage " << stage;
+                ASSERT_LT(std::abs(obstacle->startX), 4.2F) << "off the road";
             road.object.Destroy();
         }
     }
