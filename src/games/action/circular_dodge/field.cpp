@@ -15,6 +15,11 @@ constexpr float kGemSeconds = 5;
 constexpr float kGemScaleTime = 0.7F;
 constexpr float kMinGemDistance = 2;
 
+// Scaled seconds that stand still behind the end screen.
+Sequence PlaySeconds(float seconds) {
+    return GameController::instace->PlaySeconds(seconds);
+}
+
 }  // namespace
 
 void ObstacleMover::OnEnable() {
@@ -85,7 +90,7 @@ void SpawnGems::SpawnTheGem() {
 Sequence SpawnGems::Show() {
     std::optional<Vec3> position;
     while (!position) {
-        co_await Seconds(Random().Range(kMinGemWait, kMaxGemWait));
+        co_await PlaySeconds(Random().Range(kMinGemWait, kMaxGemWait));
         position = ChoosePosition();
     }
     gemPosition = *position;
@@ -95,7 +100,7 @@ Sequence SpawnGems::Show() {
 }
 
 Sequence SpawnGems::Hide() {
-    co_await Seconds(kGemSeconds);
+    co_await PlaySeconds(kGemSeconds);
     _scaleLerper->LerpTheObject(*Gem, gemsScale, Vec3(0), kGemScaleTime);
     ExtendedBehavior::Wait(*this, kGemScaleTime, [this] { Gem->SetActive(false); });
     SpawnTheGem();

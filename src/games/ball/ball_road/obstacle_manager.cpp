@@ -55,7 +55,9 @@ float Obstacle::XIn(float seconds) const {
 }
 
 void Obstacle::OnUpdate() {
-    if (!movable) return;
+    // It sways before the ball rolls too, but not behind the end screen.
+    const Handle<GameController_BallRoad> game = GameController_BallRoad::_instance;
+    if (!movable || (game && game->_gameEnded)) return;
     tempTime += Time().Delta();
     const Vec3 at = object.Position();
     object.SetPosition({XIn(0), at.y, at.z});
@@ -79,7 +81,7 @@ float ObstacleManager::StageLength() const {
 
 void ObstacleManager::OnUpdate() {
     if (spawning) return;
-    if (gamePlayManager->gameStatus != GameStatus::PLAYING && obstacleId >= kBuiltBeforeRolling) return;
+    if (!gamePlayManager->IsRolling() && obstacleId >= kBuiltBeforeRolling) return;
     spawning = true;
     accountedFor_ = obstacleId;
     CreatePart();
@@ -134,7 +136,7 @@ Sequence ObstacleManager::CreateLinePath(Line line) {
     }
     int placed = 0;
     while (placed < line.length) {
-        co_await Seconds(spawnDelay);
+        co_await Delay();
         Obstacle& obstacle = PlaceAhead(line.swaying ? sway.x : NextX(heading), heading);
         ++placed;
         if (line.swaying) {
@@ -146,7 +148,7 @@ Sequence ObstacleManager::CreateLinePath(Line line) {
         if (line.length - placed <= 3) break;
         heading = -heading;
     }
-    co_await Seconds(spawnDelay);
+    co_await Delay();
     if (line.swaying) LeaveGap();
     spawning = line.last;
     obstacleLeft -= placed + lineLength;
@@ -159,7 +161,7 @@ Sequence ObstacleManager::LeadIn(int leastFives) {
         std::copysign(5.F * static_cast<float>(Random().Range(leastFives, leastFives + 3)), -lastX_);
     while (std::abs(lastX_) > kMiddle) {
         ++lineLength;
-        co_await Seconds(spawnDelay);
+        co_await Delay();
         PlaceAhead(NextX(heading), heading);
     }
 }
@@ -170,7 +172,7 @@ Sequence ObstacleManager::CreateSinusPath(int amplitude, int frequency) {
     co_await LeadIn(3);
     TurnCounter wave;
     for (float phase = 0;; phase += reverse ? -kPhaseStep : kPhaseStep) {
-        co_await Seconds(spawnDelay);
+        co_await Delay();
         if (!reverse) phase = phase > 360 ? 0 : phase <= 0 ? 360 : phase;
         const float heading = static_cast<float>(amplitude * frequency) *
                               std::cos(phase * static_cast<float>(frequency) * kDegToRad);
@@ -179,7 +181,7 @@ Sequence ObstacleManager::CreateSinusPath(int amplitude, int frequency) {
         if (wave.turns == 2) break;
         PlaceAhead(NextX(heading), heading);
     }
-    co_await Seconds(spawnDelay);
+    co_await Delay();
     spawning = false;
     obstacleLeft -= lineLength;
 }
@@ -191,6 +193,12 @@ Sequence ObstacleManager::CreateFinishLine() {
     Object& finish = object.Instantiate(finishLine);
     finish.SetPosition({Vec2(finish.Position()), StageLength()});
     finishPlaced.Raise(finish.Position());
+}
+
+Sequence ObstacleManager::Delay() const {
+    co_await Seconds(spawnDelay);
+    const Handle<GameController_BallRoad> game = gamePlayManager;
+    co_await Until([game] { return !game->_gameEnded; });
 }
 
 void ObstacleManager::LeaveGap() {

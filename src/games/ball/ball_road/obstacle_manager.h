@@ -28,7 +28,7 @@ public:
 
 // Lays out a stage obstacle by obstacle, as its own children: angled lines, swaying lines and sine curves
 // until the stage's number is used up, then a straight line and the finish. Headings are degrees to the
-// right of +z.
+// right of +z. It builds ahead while the ball rolls, and waits behind the end screen.
 class ObstacleManager : public Component {
 public:
     static constexpr float kRunOut = 7;  // From the last obstacle to the finish.
@@ -85,6 +85,8 @@ private:
     Sequence CreateSinusPath(int amplitude, int frequency);
     Sequence CreateFinishLine();
     Sequence LeadIn(int leastFives);
+    // `spawnDelay` scaled seconds, and then as long as the end screen is open.
+    Sequence Delay() const;
     Sway DrawSway();
     void LeaveGap();
     float NextX(float heading) const;
