@@ -23,15 +23,6 @@ Color FromHsv(float hue, float saturation, float value) {
 
 }  // namespace
 
-Sequence ExtendedBehavior::Callback(float seconds, std::function<void()> action) {
-    co_await RealSeconds(seconds);
-    action();
-}
-
-SequenceHandle ExtendedBehavior::Wait(Component& i_behaviour, float seconds, std::function<void()> action) {
-    return i_behaviour.Run(Callback(seconds, std::move(action)));
-}
-
 void AndroidToast::showAndroidToast(const std::string& message) {
     platform::ShowToast(message);
 }

@@ -13,9 +13,10 @@ namespace trellis::CircularDodge {
 
 namespace ExtendedBehavior {
 
-Sequence Callback(float seconds, std::function<void()> action);
 // Calls `action` after so many real seconds, unless `i_behaviour` goes first.
-SequenceHandle Wait(Component& i_behaviour, float seconds, std::function<void()> action);
+inline SequenceHandle Wait(Component& i_behaviour, float seconds, std::function<void()> action) {
+    return i_behaviour.After(RealSeconds(seconds), std::move(action));
+}
 
 }  // namespace ExtendedBehavior
 
