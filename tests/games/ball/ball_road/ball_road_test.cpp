@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/text.h"
 #include "frame/hud/hud_canvas.h"
+#include "frame/progress.h"
 #include "games/ball/ball_road/audio_manager.h"
 #include "games/ball/ball_road/end_panel.h"
 #include "games/ball/ball_road/game_controller_ball_road.h"
@@ -116,6 +117,7 @@ TEST(BallRoad, TheFinishEndsThePlayAndNextLoadsTheNextStage) {
     RoadPlay play;
     ASSERT_TRUE(play.PassUntil([&] { return play.EndStars().has_value(); }, 119));
     EXPECT_EQ(play.game.fillAmount, 1);
+    EXPECT_EQ(Progress(play.Platform().settings, "ballroad").HighScore(), play.Hud().Score());
     EXPECT_FALSE(play.Hud().replayBtn->IsActive());
     const auto& panel = play.Find<EndPanel>();
     EXPECT_EQ(panel.textStage->text, "STAGE  1");
