@@ -147,6 +147,27 @@ TEST(CircularDodge, ItsSettingsMuteAndBothExitsLeadToTheMenu) {
     }
 }
 
+TEST(CircularDodge, TheFirstStartSetsItsOwnPreferencesAndNoOthers) {
+    playtest::Session session;
+    platform::SettingsStore& settings = session.Platform().settings;
+    settings.SetInt("High Score", 9);
+    settings.SetInt("CURRENT_STAGE", 4);
+    settings.SetString("userName", "Sara");
+    const GamePreferences preferences(settings);
+    for (int start = 0; start < 2; ++start) {
+        session.StartGame(kId);
+        EXPECT_EQ(preferences.Sound.Get(), 1);
+        EXPECT_EQ(preferences.Music.Get(), start == 0 ? 1 : 0) << "only the first start sets it";
+        EXPECT_EQ(preferences.HighScore.Get(), 0);
+        EXPECT_EQ(preferences.LastScore.Get(), 0);
+        EXPECT_EQ(settings.GetInt("CURRENT_STAGE"), 4);
+        EXPECT_EQ(settings.GetString("userName"), "Sara");
+        preferences.Music.Set(0);
+        ReturnToMenu(session.Controller());
+        session.Pass(3);
+    }
+}
+
 TEST(CircularDodge, ItsSettingsHoldTheCountDown) {
     playtest::Session session;
     session.OpenPanel(kId);
