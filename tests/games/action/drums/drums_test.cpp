@@ -1,4 +1,5 @@
 #include "engine/physics/collider_2d.h"
+#include "engine/ui/text.h"
 #include "frame/hud/hud_canvas.h"
 #include "games/action/drums/game_controller_drums.h"
 #include "support/game_play.h"
@@ -18,6 +19,13 @@ protected:
     GameController_Drums& game = play.Find<GameController_Drums>();
     Collider2D& hand = game.object.SceneRoot().Find("Hand")->Require<Collider2D>();
 };
+
+TEST_F(DrumsTest, TheStartCountsDownTheGamesOwnTime) {
+    EXPECT_EQ(play.Hud()._timerText->text, "120");
+    play.GetWorld().Time().SetScale(2);
+    EXPECT_FALSE(play.PassUntil([&] { return play.EndStars().has_value(); }, 60));
+    EXPECT_TRUE(play.PassUntil([&] { return play.EndStars().has_value(); }, 1));
+}
 
 TEST_F(DrumsTest, OnlyALitDrumCountsAndOnlyOnce) {
     WaitForLight(0);
