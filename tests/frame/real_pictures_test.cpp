@@ -30,9 +30,18 @@ float TorsoLength(const std::map<int, Vec2>& labels) {
                         : glm::distance(labels.at(12), labels.at(23));
 }
 
-double ShareOfLabelsFound(ModelComplexity complexity) {
+constexpr std::pair<int, int> kLeftAndRight[] = {{11, 12}, {13, 14}, {15, 16}, {23, 24}, {25, 26}, {27, 28}};
+
+struct PhotoScore {
+    double shareFound = 0;
+    // Pairs of labelled left and right points of which each lies nearer the other's label than its own.
+    int swapped = 0;
+};
+
+PhotoScore ScorePhotos(ModelComplexity complexity) {
     double labelled = 0;
     double found = 0;
+    int swapped = 0;
     for (const auto& photo : nlohmann::json::parse(std::ifstream(SamplePath("photos/labels.json")))) {
         const std::map<int, Vec2> labels = LabelledPoints(photo);
         const auto compare = [&](const TrackedFrame& frame) {
@@ -41,17 +50,28 @@ double ShareOfLabelsFound(ModelComplexity complexity) {
                 found += frame.points &&
                          glm::distance((*frame.points)[index], label) <= 0.2F * TorsoLength(labels);
             }
+            if (!frame.points) return;
+            const auto distance = [&](int point, int label) {
+                return glm::distance((*frame.points)[point], labels.at(label));
+            };
+            for (const auto& [left, right] : kLeftAndRight) {
+                if (!labels.contains(left) || !labels.contains(right)) continue;
+                swapped += distance(left, right) < distance(left, left) &&
+                           distance(right, left) < distance(right, right);
+            }
         };
         Track(SamplePath("photos") / photo["file"].get<std::string>(), compare, complexity);
     }
-    return found / labelled;
+    return {found / labelled, swapped};
 }
 
 TEST(RealPictures, EveryModelFindsTheLabelledPointsOfThePhotos) {
     SKIP_WITHOUT_SAMPLES();
-    EXPECT_GE(ShareOfLabelsFound(ModelComplexity::Full), 0.93);
-    EXPECT_GE(ShareOfLabelsFound(ModelComplexity::Lite), 0.9);
-    EXPECT_GE(ShareOfLabelsFound(ModelComplexity::Heavy), 0.9);
+    for (const auto complexity : {ModelComplexity::Lite, ModelComplexity::Full, ModelComplexity::Heavy}) {
+        const PhotoScore score = ScorePhotos(complexity);
+        EXPECT_GE(score.shareFound, 0.93) << static_cast<int>(complexity);
+        EXPECT_EQ(score.swapped, 0) << static_cast<int>(complexity);
+    }
 }
 
 TEST(RealPictures, VideosKeepTheirPoseAndNeedTheDetectorOnlyWhenItIsLost) {

@@ -125,8 +125,10 @@ TEST_F(CameraTracker, TheMaskCoversThePlayerAndNotTheRoom) {
         return mask.coverage.at(pixel.y * mask.size.x + pixel.x);
     };
     const Landmarks& points = result.poseLandmarks.value();
-    const Vec2 raisedArm = (points[LeftShoulder] + points[LeftElbow]) / 2.F;
-    EXPECT_GT(coverage(points[RightKnee]), 200);
+    // Joints lie near the outline of a limb seen from the side, so the mask is read between them.
+    const Vec2 thigh = (points[RightHip] + points[RightKnee]) / 2.F;
+    const Vec2 raisedArm = (points[LeftElbow] + points[LeftWrist]) / 2.F;
+    EXPECT_GT(coverage(thigh), 200);
     EXPECT_GT(coverage(raisedArm), 100) << "less sure: the sleeve has the colour of the curtain behind it";
     EXPECT_LT(coverage({1 - points[LeftElbow].x, points[LeftElbow].y}), 50);
     EXPECT_NEAR(result.poseWorldLandmarks.value()[Nose].y, 0.6F, 0.15F);

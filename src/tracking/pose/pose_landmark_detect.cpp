@@ -88,13 +88,15 @@ Mat4 PoseLandmarkDetect::CalcCropMatrix(const PoseDetection& detection) const {
 bool PoseLandmarkDetect::DecodeLandmarks() {
     const Mat4 toSquare = glm::inverse(cropMatrix_);
     const float scale = glm::length(Vec3(toSquare[0]));
-    const Vec2 lastPixel = inputSize_ - 1;
+    // The model counts in input pixels, from one edge of the crop to the other: its far edge is the
+    // input's width, not the last pixel's index.
+    const Vec2 side = inputSize_;
     result_.score = model_.Outputs()[kScore].values[0];
     bool finite = std::isfinite(result_.score);
     for (std::size_t i = 0; i < kPointsRead; ++i) {
         const float* raw = &model_.Outputs()[kLandmarks].values[i * kLandmarkStride];
-        const Vec3 point = toSquare * Vec4(raw[0] / lastPixel.x, 1 - raw[1] / lastPixel.y,
-                                           raw[2] * scale * scale / lastPixel.x, 1);
+        const Vec3 point =
+            toSquare * Vec4(raw[0] / side.x, 1 - raw[1] / side.y, raw[2] * scale * scale / side.x, 1);
         finite = finite && IsFinite(point) && std::isfinite(raw[3]);
         if (i < kBodyPointCount) {
             result_.viewportLandmarks[i] = {point, raw[3]};
