@@ -14,7 +14,7 @@ public:
     virtual void StartGame() = 0;
     virtual void PauseGame() = 0;
     virtual void ResumeGame() = 0;
-    // False in the menu and from a game's end on.
+    // False in the menu, in a count-down and from a game's end on.
     virtual bool CanPause() const = 0;
 
     virtual bool IsEnglish() const = 0;

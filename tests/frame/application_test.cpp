@@ -83,5 +83,20 @@ TEST(Application, AFailingCameraIsReportedAndLeavesTheMenuUsable) {
     session.StartGame("waiting");
 }
 
+TEST(Application, APlayerWhoLeavesDuringTheCountDownIsShownThePauseOnceTheGameStarts) {
+    playtest::Session session(WithTestGame());
+    session.OpenPanel("waiting");
+    session.ChooseLevel(0);
+    session.WaitForScene();
+    session.Body().x = 900;
+    session.WaitForStart();
+    EXPECT_FALSE(session.Controller().IsPaused()) << "a count-down is no game to pause";
+    ASSERT_TRUE(session.PassUntil([&] { return session.Controller().IsPaused(); }, 4));
+    session.Pass(0.5F);
+    const ModuleScreens& screens = session.Find<ModuleScreens>();
+    EXPECT_TRUE(screens.bigScreen->object.IsActiveInHierarchy());
+    EXPECT_TRUE(screens.pauseTitle->object.IsActiveInHierarchy());
+}
+
 }  // namespace
 }  // namespace trellis
