@@ -1,9 +1,13 @@
+#include <fstream>
+
 #include "app/command_line.h"
 #include "frame/game_scene.h"
 #include "frame/init.h"
 #include "frame/localization/localize_text.h"
 #include "platform/body/desk_body.h"
+#include "platform/camera/camera_feed.h"
 #include "support/game_play.h"
+#include "support/temp_folder.h"
 #include "tracking/view/module_screens.h"
 
 namespace trellis {
@@ -66,21 +70,33 @@ TEST(Application, AFailingCameraIsReportedAndLeavesTheMenuUsable) {
     struct Broken : platform::BodyFeed {
         std::string Problem() const override { return "tracking.paused"; }
     };
-    playtest::Session session(WithTestGame());
-    session.UseFeed(std::make_unique<Broken>());
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        session.OpenPanel("waiting");
-        session.ChooseLevel(0);
-        session.Pass(3);
-        const Text& message = *session.Find<ModuleScreens>().problem;
-        EXPECT_TRUE(message.object.IsActiveInHierarchy());
-        EXPECT_EQ(message.text, "Paused");
-    }
+    const TempFolder folder;
+    const std::filesystem::path garbage = folder / "garbage.mp4";
+    std::ofstream(garbage) << std::string(20000, '\x5a');
+    const std::function<std::unique_ptr<platform::BodyFeed>()> feeds[] = {
+        [] { return std::make_unique<Broken>(); }, [&] { return platform::SimulatedCamera(garbage); },
+        [&] { return platform::SimulatedCamera(folder / "missing.mp4"); },
+        [] { return platform::SimulatedCamera("/dev/video-that-is-not-there"); }};
+    const char* const texts[] = {"Paused", "The video file is missing or damaged.",
+                                 "The video file is missing or damaged.",
+                                 "The camera is not connected. Plug it in to play."};
+    for (std::size_t feed = 0; feed < std::size(feeds); ++feed) {
+        playtest::Session session(WithTestGame());
+        session.UseFeed(feeds[feed]());
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            session.OpenPanel("waiting");
+            session.ChooseLevel(0);
+            session.Pass(3);
+            const Text& message = *session.Find<ModuleScreens>().problem;
+            EXPECT_TRUE(message.object.IsActiveInHierarchy()) << feed;
+            EXPECT_EQ(message.text, texts[feed]);
+        }
 
-    session.Body().SpreadArms();
-    session.Pass(6);
-    EXPECT_FALSE(session.GetWorld().Scenes().IsLoaded("waiting")) << "the choice was given up";
-    session.StartGame("waiting");
+        session.Body().SpreadArms();
+        session.Pass(6);
+        EXPECT_FALSE(session.GetWorld().Scenes().IsLoaded("waiting")) << "the choice was given up";
+        session.StartGame("waiting");
+    }
 }
 
 TEST(Application, APlayerWhoLeavesDuringTheCountDownIsShownThePauseOnceTheGameStarts) {
