@@ -17,6 +17,7 @@ protected:
         int clockwise = 0;
         int counterclockwise = 0;
         float meanWalkSpeed = 0;
+        bool walked = false;
     };
 
     void SetUp() override {
@@ -31,6 +32,7 @@ protected:
         for (float time = 0; time < seconds; time += kFrame) {
             Frames(1);
             tally_.meanWalkSpeed += motion.walkSpeed * kFrame / seconds;
+            tally_.walked |= motion.isWalking;
         }
         return tally_;
     }
@@ -59,9 +61,12 @@ TEST_F(GestureTest, RealJumpsAreSeenAndNothingElseIsTakenForOne) {
 
 TEST_F(GestureTest, RealRunningIsFastAndStandingRaisesNothing) {
     SKIP_WITHOUT_SAMPLES();
-    const Tally idle = WatchClip("idle");
-    EXPECT_LT(idle.meanWalkSpeed, 5);
-    EXPECT_EQ(idle.clockwise + idle.counterclockwise, 0);
+    for (const char* clip : {"idle", "stand_drink"}) {
+        const Tally standing = WatchClip(clip);
+        EXPECT_LT(standing.meanWalkSpeed, 5) << clip;
+        EXPECT_FALSE(standing.walked) << clip;
+        EXPECT_EQ(standing.clockwise + standing.counterclockwise, 0) << clip;
+    }
     EXPECT_GT(WatchClip("run_in_place").meanWalkSpeed, 25);
 }
 
