@@ -18,3 +18,4 @@ pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 
 find_library(BOX2D box2d REQUIRED)
 find_library(XNNPACK XNNPACK REQUIRED)
+find_library(PTHREADPOOL pthreadpool REQUIRED)

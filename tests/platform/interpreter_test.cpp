@@ -31,6 +31,19 @@ TEST(Interpreter, NamesAFileThatIsMissingCutShortOrGarbage) {
     }
 }
 
+TEST(Interpreter, SharingTheWorkOutChangesNoOutput) {
+    Interpreter alone(DataPath(kDetector));
+    Interpreter shared(DataPath(kDetector), 4);
+    for (Interpreter* model : {&alone, &shared}) {
+        std::span<float> input = model->Input();
+        for (std::size_t i = 0; i < input.size(); ++i) input[i] = std::sin(0.01F * static_cast<float>(i));
+        model->Invoke();
+    }
+    ASSERT_EQ(alone.Outputs().size(), shared.Outputs().size());
+    for (std::size_t i = 0; i < alone.Outputs().size(); ++i)
+        EXPECT_EQ(alone.Outputs()[i].values, shared.Outputs()[i].values) << i;
+}
+
 TEST(Interpreter, RefusesAGraphThatWouldLeaveItsBuffers) {
     const auto define = [](void (*spoil)(Model&)) {
         Model model{.tensors = {{{1, 4, 4, 1}}, {{1, 1, 1, 1}, {2}}, {{1}, {0}}, {{1, 2, 2, 1}}},

@@ -1,6 +1,7 @@
 #include "platform/model/interpreter.h"
 
 #include <fmt/core.h>
+#include <pthreadpool.h>
 
 #include "platform/files.h"
 #include "platform/model/subgraph_builder.h"
@@ -19,7 +20,8 @@ Tensor Zeros(const TensorShape& shape) {
 ModelError::ModelError(const std::filesystem::path& file, std::string_view reason)
     : std::runtime_error(fmt::format("Cannot load the model {}: {}", file.string(), reason)) {}
 
-Interpreter::Interpreter(const std::filesystem::path& file) {
+Interpreter::Interpreter(const std::filesystem::path& file, int threads) {
+    if (threads > 1) pool_.reset(pthreadpool_create(static_cast<std::size_t>(threads)));
     try {
         const std::optional<std::string> bytes = ReadFile(file);
         RequireOfModel(bytes.has_value(), "it cannot be read");
@@ -44,7 +46,7 @@ void Interpreter::CreateRuntime(Model& model) {
     DefineModel(subgraph, model);
 
     xnn_runtime_t runtime = nullptr;
-    RequireSuccess(xnn_create_runtime_v2(subgraph, nullptr, 0, &runtime));
+    RequireSuccess(xnn_create_runtime_v2(subgraph, pool_.get(), 0, &runtime));
     runtime_.reset(runtime);
 }
 
@@ -63,6 +65,10 @@ void Interpreter::BindBuffers(const Model& model) {
 
 void Interpreter::DeleteRuntime::operator()(xnn_runtime* runtime) const {
     xnn_delete_runtime(runtime);
+}
+
+void Interpreter::DeletePool::operator()(pthreadpool* pool) const {
+    pthreadpool_destroy(pool);
 }
 
 }  // namespace trellis::platform

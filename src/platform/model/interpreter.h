@@ -8,6 +8,7 @@
 #include "platform/model/model.h"
 
 struct xnn_runtime;
+struct pthreadpool;
 
 namespace trellis::platform {
 
@@ -16,11 +17,13 @@ public:
     ModelError(const std::filesystem::path& file, std::string_view reason);
 };
 
-// Runs a TensorFlow Lite model of float tensors on the calling thread. Its buffers are allocated once.
+// Runs a TensorFlow Lite model of float tensors. With one thread it runs on the calling thread; with more,
+// that thread shares the work with threads of the interpreter's own and waits for them. Its buffers are
+// allocated once.
 class Interpreter {
 public:
     // Throws ModelError if the file is missing, damaged, or uses operators that the pose models do not.
-    explicit Interpreter(const std::filesystem::path& file);
+    explicit Interpreter(const std::filesystem::path& file, int threads = 1);
 
     std::span<float> Input() { return input_.values; }
     const TensorShape& InputShape() const { return input_.shape; }
@@ -32,12 +35,17 @@ private:
     struct DeleteRuntime {
         void operator()(xnn_runtime* runtime) const;
     };
+    struct DeletePool {
+        void operator()(pthreadpool* pool) const;
+    };
 
     void CreateRuntime(Model& model);
     void BindBuffers(const Model& model);
 
     Tensor input_;
     std::vector<Tensor> outputs_;
+    // The runtime uses the pool until it is deleted.
+    std::unique_ptr<pthreadpool, DeletePool> pool_;
     std::unique_ptr<xnn_runtime, DeleteRuntime> runtime_;
 };
 

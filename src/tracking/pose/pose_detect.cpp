@@ -16,7 +16,7 @@ constexpr std::size_t kMostKept = 100;
 
 PoseDetect::PoseDetect(const Options& options)
     : options_(options),
-      model_(options.modelPath),
+      model_(options.modelPath, options.threads),
       inputSize_(InputSize(model_, options.modelPath)),
       anchors_(SsdAnchorsCalculator::Generate({.inputSize = inputSize_})) {
     const std::vector<platform::Tensor>& outputs = model_.Outputs();

@@ -26,6 +26,8 @@ public:
         float scoreThreshold = 0.5F;
         bool useNonMaxSuppression = false;
         float iouThreshold = 0.3F;
+        // That run the model; 1 runs it on the calling thread.
+        int threads = 1;
     };
 
     // Throws ModelError.

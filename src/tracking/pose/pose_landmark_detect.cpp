@@ -30,7 +30,7 @@ bool IsLandmarkModel(const std::vector<platform::Tensor>& outputs) {
 
 PoseLandmarkDetect::PoseLandmarkDetect(const Options& initialOptions)
     : options(initialOptions),
-      model_(options.modelPath),
+      model_(options.modelPath, options.threads),
       inputSize_(InputSize(model_, options.modelPath)),
       filters_(kBodyPointCount,
                {kFilterWindow, kFilterVelocityScale, DistanceEstimationMode::LegacyTransition}) {

@@ -36,6 +36,8 @@ public:
         bool enableSegmentation = false;
         float segmentationSigma = 1;
         AspectMode aspectMode = AspectMode::Fit;
+        // That run the model; 1 runs it on the calling thread.
+        int threads = 1;
     };
 
     // Throws ModelError.

@@ -1,12 +1,28 @@
 #include "tracking/source/graph_runner.h"
 
+#include <algorithm>
 #include <numeric>
 #include <utility>
 
 namespace trellis {
+namespace {
+
+// On one core the landmark model alone takes longer than the time allowed from a camera frame to its points.
+constexpr int kMostModelThreads = 4;
+
+// The simulated clock keeps to the calling thread, as tests run side by side.
+BlazePose::Options WithThreads(BlazePose::Options options, platform::CameraClock clock) {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    const int threads =
+        clock == platform::CameraClock::Wall ? std::clamp(cores / 2, 1, kMostModelThreads) : 1;
+    options.detect.threads = options.landmark.threads = threads;
+    return options;
+}
+
+}  // namespace
 
 GraphRunner::GraphRunner(BlazePose::Options options, bool smoothSegmentation, platform::CameraClock clock)
-    : options_(std::move(options)),
+    : options_(WithThreads(std::move(options), clock)),
       smoothSegmentation_(smoothSegmentation),
       threaded_(clock == platform::CameraClock::Wall) {
     if (threaded_) {
