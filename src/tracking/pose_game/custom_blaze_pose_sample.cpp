@@ -62,8 +62,11 @@ void CustomBlazePoseSample::Invoke(const platform::Frame& texture) {
 
 // With the first picture rather than at the start, since a stand-in body needs no models.
 bool CustomBlazePoseSample::LoadPipeline() {
+    const PoseTrackingSolution* tracker = CameraInput::MainTracker();
+    const platform::CameraTexture* camera = tracker ? tracker->source->CurrentTexture() : nullptr;
+    const platform::CameraClock clock = camera ? camera->Clock() : platform::CameraClock::Simulated;
     try {
-        if (!pose && !loadFailure_) pose.emplace(options);
+        if (!pose && !loadFailure_) pose.emplace(WithThreads(options, clock));
     } catch (const platform::ModelError& error) {
         loadFailure_ = error.what();
     }

@@ -10,7 +10,8 @@ namespace {
 // On one core the landmark model alone takes longer than the time allowed from a camera frame to its points.
 constexpr int kMostModelThreads = 4;
 
-// The simulated clock keeps to the calling thread, as tests run side by side.
+}  // namespace
+
 BlazePose::Options WithThreads(BlazePose::Options options, platform::CameraClock clock) {
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
     const int threads =
@@ -18,8 +19,6 @@ BlazePose::Options WithThreads(BlazePose::Options options, platform::CameraClock
     options.detect.threads = options.landmark.threads = threads;
     return options;
 }
-
-}  // namespace
 
 GraphRunner::GraphRunner(BlazePose::Options options, bool smoothSegmentation, platform::CameraClock clock)
     : options_(WithThreads(std::move(options), clock)),

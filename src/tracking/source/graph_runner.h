@@ -23,6 +23,10 @@ struct PoseTrackingResult {
     double seconds = 0;
 };
 
+// The threads that run the models for a camera of that clock. The simulated clock keeps to the calling
+// thread, as tests run side by side.
+BlazePose::Options WithThreads(BlazePose::Options options, platform::CameraClock clock);
+
 // Runs the pose pipeline on the newest frame that it was given: what it has no time for is dropped, so it
 // never falls behind. Under the wall clock it loads and runs the models on a thread of its own; under the
 // simulated one, inside `Submit`. Safe on any thread.
