@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kMinWidth = 480;
 constexpr int kMinHeight = 270;
+constexpr const char* kNoDisplay = "Cannot open the display: neither X11 nor Wayland is available";
 
 constexpr std::pair<SDL_Scancode, Key> kNamedKeys[] = {
     {SDL_SCANCODE_LEFT, Key::Left},     {SDL_SCANCODE_RIGHT, Key::Right},
@@ -56,6 +58,14 @@ void KeepDriverLoaded() {
             return 0;
         },
         nullptr);
+}
+
+// Without a folder for its socket the Wayland library prints a complaint of its own, before SDL goes on to
+// the next driver; the player should read one line only.
+bool WaylandCanConnect() {
+    const char* socket = std::getenv("WAYLAND_DISPLAY");
+    const char* folder = std::getenv("XDG_RUNTIME_DIR");
+    return (socket && socket[0] == '/') || (folder && folder[0] == '/');
 }
 
 std::optional<Key> KeyAt(SDL_Scancode place) {
@@ -122,17 +132,23 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
 class Window::Video {
 public:
     explicit Video(bool offscreen) {
+        const bool driverChosen = offscreen || SDL_GetHint(SDL_HINT_VIDEODRIVER);
         if (offscreen) {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        } else if (!driverChosen && !WaylandCanConnect()) {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
         }
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot open the display");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            if (!driverChosen) throw std::runtime_error(kNoDisplay);
+            Fail("Cannot open the display");
+        }
         // With no display SDL falls back on a driver that shows nothing.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
-        if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+        if (!driverChosen && (driver == "offscreen" || driver == "dummy")) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            throw std::runtime_error("Cannot open the display: neither X11 nor Wayland is available");
+            throw std::runtime_error(kNoDisplay);
         }
         earlierWindow_ = SDL_GL_GetCurrentWindow();
         earlierContext_ = SDL_GL_GetCurrentContext();
