@@ -14,12 +14,13 @@ using Curve = float (*)(const float&);
 
 // In the order of Ease. A single flash is one smooth in-and-out.
 // clang-format off
-constexpr std::array<Curve, 23> kCurves = {
+constexpr std::array<Curve, 26> kCurves = {
     glm::linearInterpolation<float>,
     glm::sineEaseIn<float>, glm::sineEaseOut<float>, glm::sineEaseInOut<float>,
     glm::quadraticEaseIn<float>, glm::quadraticEaseOut<float>, glm::quadraticEaseInOut<float>,
     glm::cubicEaseIn<float>, glm::cubicEaseOut<float>, glm::cubicEaseInOut<float>,
     glm::exponentialEaseIn<float>, glm::exponentialEaseOut<float>, glm::exponentialEaseInOut<float>,
+    glm::circularEaseIn<float>, glm::circularEaseOut<float>, glm::circularEaseInOut<float>,
     glm::backEaseIn<float>, glm::backEaseOut<float>, glm::backEaseInOut<float>,
     glm::elasticEaseIn<float>, glm::elasticEaseOut<float>, glm::elasticEaseInOut<float>,
     glm::bounceEaseIn<float>, glm::bounceEaseOut<float>, glm::bounceEaseInOut<float>,

@@ -37,11 +37,7 @@ void MainMenuScript::Quit() {
 
 void MainMenuScript::SlideHelpTo(const Object& point) {
     SoundManagerScript::buttonAudioSource->Play();
-    Object& screen = *HelpScreen;
-    const auto alongCircle = [&screen, from = screen.Position(), to = point.Position()](float t) {
-        screen.SetPosition(Lerp(from, to, 1 - std::sqrt(1 - t * t)));
-    };
-    tween::Custom(screen, kSlideSeconds, alongCircle).SetEase(Ease::Linear);
+    tween::Move(*HelpScreen, point.Position(), kSlideSeconds).SetEase(Ease::InCirc);
 }
 
 }  // namespace trellis::DualCar
