@@ -5,8 +5,10 @@
 
 namespace trellis::platform {
 
+// The intent class's own names. NOLINTBEGIN(readability-identifier-naming)
 inline constexpr const char* ACTION_VIEW = "android.intent.action.VIEW";
 inline constexpr const char* ACTION_EDIT = "android.intent.action.EDIT";
+// NOLINTEND(readability-identifier-naming)
 
 // A request that another application show `uri`. A plain link has no package.
 struct Intent {
