@@ -78,6 +78,7 @@ public:
         if (signal != 0) kill(id_, signal);
         while (ReadMore()) {
         }
+        kill(id_, SIGKILL);  // Only one that hangs is still there to be stopped.
         int status = 0;
         waitpid(std::exchange(id_, 0), &status, 0);
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
