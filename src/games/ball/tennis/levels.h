@@ -23,7 +23,7 @@ inline constexpr std::array<Level, 5> kLevels{{
     {true, false, {{150, 280, 400}}, art::Theme::Beach, art::kTealDark, art::kOrangeLight, art::kOrange},
     {false, true, {{1, 2, 3}}, art::Theme::Autumn, art::kClay, art::kGreenDark, art::kTeal},
     {true, true, {{1, 2, 3}}, art::Theme::Snow, art::kPurple, art::kBlueLight, art::kPink},
-    {false, false, {{240, 450, 640}}, art::Theme::Night, art::kBlueDark, art::kPurpleDark, art::kPink},
+    {false, false, {{240, 450, 640}}, art::Theme::Night, art::kGreenDark, art::kPurpleDark, art::kPink},
 }};
 
 }  // namespace trellis::Tennis

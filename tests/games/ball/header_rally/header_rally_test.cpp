@@ -1,3 +1,4 @@
+#include "engine/physics/rigidbody.h"
 #include "frame/hud/hud_canvas.h"
 #include "games/ball/header_rally/game_controller_head_ball.h"
 #include "support/game_play.h"
@@ -5,7 +6,22 @@
 namespace trellis::HeadBall {
 namespace {
 
+constexpr int kVersusLevel = 1;
 constexpr int kScoreLevel = 3;
+
+class HeaderPlay : public GamePlay {
+public:
+    explicit HeaderPlay(int level) : GamePlay("headball", level) {}
+
+    // A header from right under the ball, wherever the avatar stood.
+    void HeadTheBall() {
+        game.player->object.SetLocalPosition({ball.CourtPosition().x, 0, 0});
+        ball.PlayerHit(false);
+    }
+
+    GameController_HeadBall& game = Find<GameController_HeadBall>();
+    HeadBallBall& ball = *game.ball;
+};
 
 TEST(HeaderRally, ARealJumpMakesTheAvatarJumpAndStandingDoesNot) {
     SKIP_WITHOUT_SAMPLES();
@@ -31,6 +47,26 @@ TEST(HeaderRally, AJumpKeepsItsRealTimesAndItsLaneAtAnyTimeScale) {
     EXPECT_EQ(game.player->object.LocalPosition().x, x);
     play.Pass(0.1F);
     EXPECT_FALSE(game.IsJumping());
+}
+
+TEST(HeaderRally, ADeadBallIsPutBackWithNoPoint) {
+    HeaderPlay play(kVersusLevel);
+    play.HeadTheBall();
+    ASSERT_TRUE(play.PassUntil([&] { return play.ball.CourtPosition().z > 40; }, 5));
+    play.ball.object.SetLocalPosition({0, 0, 45});
+    play.ball.object.Require<Rigidbody>().Stop();
+    EXPECT_TRUE(play.PassUntil([&] { return !play.ball.IsMoving() && play.ball.CanHit(); }, 5));
+    EXPECT_EQ(play.Hud().PlayerPoints() + play.Hud().OpponentPoints(), 0);
+}
+
+TEST(HeaderRally, AHeaderThatTheRallyEndsUnderScoresNothing) {
+    HeaderPlay play(kScoreLevel);
+    play.HeadTheBall();
+    play.ball.ResetPos(false);
+    play.Pass(1);
+    EXPECT_FALSE(play.ball.IsMoving());
+    EXPECT_EQ(play.game._currentHit, 0);
+    EXPECT_FLOAT_EQ(play.GetWorld().Time().Scale(), play.game._initTimeScale);
 }
 
 TEST(HeaderRally, EveryHeaderComesBackThroughTheZone) {

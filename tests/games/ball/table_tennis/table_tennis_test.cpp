@@ -85,6 +85,32 @@ TEST(TableTennis, TheTutorialBallWaitsForARacquetThatIsRightOnIt) {
         1, [&] { return play.ball.tutorialFinished; }, 1));
 }
 
+TEST(TableTennis, ADeadBallIsServedAgainWithNoPoint) {
+    TablePlay play(kHandVersusLevel);
+    ASSERT_TRUE(play.PassWithRacquetAt(
+        0, [&] { return play.ball.IsMoving(); }, 1));
+    play.Pass(0.2F);
+    play.ball.object.SetLocalPosition({0, 6, 25});
+    play.ball.object.Require<Rigidbody>().Stop();
+    ASSERT_TRUE(play.PassUntil([&] { return !play.ball.IsMoving(); }, 5));
+    EXPECT_TRUE(play.ball.CanHit());
+    EXPECT_EQ(play.Hud().PlayerPoints() + play.Hud().OpponentPoints(), 0);
+    EXPECT_FALSE(play.game.served);
+    EXPECT_TRUE(play.PassWithRacquetAt(
+        0, [&] { return play.ball.IsMoving(); }, 1));
+}
+
+TEST(TableTennis, AHitStillCountingAtTheEndCountsNothing) {
+    TablePlay play(kHandScoreLevel);
+    ASSERT_TRUE(play.PassWithRacquetAt(
+        0, [&] { return play.ball.IsMoving(); }, 1));
+    play.game.EndTime();
+    play.Pass(2);
+    EXPECT_FALSE(play.ball.IsMoving());
+    EXPECT_EQ(play.game._currentHit, 0);
+    EXPECT_EQ(play.GetWorld().Time().Scale(), 1);
+}
+
 TEST(TableTennis, OneServeCheckRunsAtATimeAndNoneAfterTheEnd) {
     TablePlay play(kAvatarLevel);
     play.Pass(2);
@@ -93,13 +119,18 @@ TEST(TableTennis, OneServeCheckRunsAtATimeAndNoneAfterTheEnd) {
     play.Step();
     EXPECT_EQ(play.GetWorld().SequenceCount(), sequences);
 
+    const auto swingAway = [&] {
+        for (const float y : {-280.F, 280.F, -280.F, 280.F, -280.F, 280.F}) {
+            play.Body().rightArm.fromShoulder = Vec2(60, y);
+            play.Pass(0.5F);
+        }
+    };
     play.game.EndTime();
+    swingAway();
+    EXPECT_FALSE(play.game.served) << "by the check that was waiting";
     play.game.StartCheckSwing();
-    for (const float y : {-280.F, 280.F, -280.F, 280.F, -280.F, 280.F}) {
-        play.Body().rightArm.fromShoulder = Vec2(60, y);
-        play.Pass(0.5F);
-    }
-    EXPECT_FALSE(play.game.served);
+    swingAway();
+    EXPECT_FALSE(play.game.served) << "by a check started after the end";
 }
 
 }  // namespace

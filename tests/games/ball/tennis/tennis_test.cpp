@@ -56,6 +56,18 @@ TEST(Tennis, ARealSwingServes) {
     }
 }
 
+TEST(Tennis, TheRacketGoesSidewaysWithThePlayerAsFarAsAnAvatarWould) {
+    TennisPlay play(1);
+    const auto racketAt = [&](float bodyX) {
+        play.Body().x = bodyX;
+        play.Pass(2);
+        return play.ball.rocketPos->Position().x;
+    };
+    const float left = racketAt(-300);
+    const float right = racketAt(300);
+    EXPECT_NEAR(right - left, static_cast<float>(rally::LaneOf(300) - rally::LaneOf(-300)), 2);
+}
+
 // Follows one flight to the other baseline.
 void ExpectPlayableFlight(TennisPlay& play, float direction) {
     const auto passes = [&](float z) {
