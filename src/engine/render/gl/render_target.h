@@ -10,6 +10,8 @@ struct TargetFormat {
     int samples = 0;
     bool alpha = false;
     bool depth = false;
+    // Colour in a texture that later passes can read; only without multisampling.
+    bool readable = false;
 
     bool operator==(const TargetFormat&) const = default;
 };
@@ -27,11 +29,14 @@ public:
     // Copies the colour, resolving its samples, and leaves `framebuffer` bound. Both must have the same
     // size and the same answer to `alpha`.
     void ResolveInto(unsigned framebuffer) const;
+    // Binds the colour of a `readable` target to the active texture unit.
+    void BindColor() const;
 
 private:
     TargetFormat format_;
     unsigned framebuffer_ = 0;
     unsigned color_ = 0;
+    unsigned colorTexture_ = 0;
     unsigned depth_ = 0;
 };
 

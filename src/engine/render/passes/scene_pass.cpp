@@ -24,29 +24,42 @@ void SetCommonState() {
 
 }  // namespace
 
+ScenePass::ScenePass(gl::TextureCache& textures) : shots_(textures), meshes_(textures), flats_(textures) {
+    if (EdgeSmoothingPass::DriverIsSoftware()) smoothing_.emplace();
+}
+
 void ScenePass::Draw(const World& world, unsigned framebuffer, glm::ivec2 size) {
     triangles_ = 0;
     SetCommonState();
     const std::span<const Shot> shots = shots_.Gather(world);
     const bool hasMeshes = std::ranges::any_of(shots, &Shot::hasMeshes);
-    const unsigned target = hasMeshes ? MultisampledLike(framebuffer, size).Framebuffer() : framebuffer;
+    const unsigned target = hasMeshes ? OffscreenLike(framebuffer, size).Framebuffer() : framebuffer;
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     if (shots.empty() || !shots.front().camera->ClearsWholeScreen()) ClearColor(Rgb(0x000000));
     for (const Shot& shot : shots) {
         DrawShot(shot, target, size);
         SetCommonState();
     }
-    if (hasMeshes) multisampled_->ResolveInto(framebuffer);
+    if (hasMeshes && smoothing_) {
+        smoothing_->Draw(*offscreen_, framebuffer);
+        SetCommonState();
+    } else if (hasMeshes) {
+        offscreen_->ResolveInto(framebuffer);
+    }
     glViewport(0, 0, size.x, size.y);
 }
 
-const gl::RenderTarget& ScenePass::MultisampledLike(unsigned framebuffer, glm::ivec2 size) {
+const gl::RenderTarget& ScenePass::OffscreenLike(unsigned framebuffer, glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     GLint alphaBits = 0;
     glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
-    const gl::TargetFormat format{.size = size, .samples = kSamples, .alpha = alphaBits > 0, .depth = true};
-    if (!multisampled_ || multisampled_->Format() != format) multisampled_.emplace(format);
-    return *multisampled_;
+    const gl::TargetFormat format{.size = size,
+                                  .samples = smoothing_ ? 0 : kSamples,
+                                  .alpha = alphaBits > 0,
+                                  .depth = true,
+                                  .readable = smoothing_.has_value()};
+    if (!offscreen_ || offscreen_->Format() != format) offscreen_.emplace(format);
+    return *offscreen_;
 }
 
 void ScenePass::DrawShot(const Shot& shot, unsigned framebuffer, glm::ivec2 size) {

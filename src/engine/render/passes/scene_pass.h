@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/render/gl/render_target.h"
+#include "engine/render/passes/edge_smoothing_pass.h"
 #include "engine/render/passes/flat_pass.h"
 #include "engine/render/passes/mesh_pass.h"
 #include "engine/render/passes/shot_list.h"
@@ -10,11 +11,12 @@
 
 namespace trellis {
 
-// Draws what the cameras of a world see. A picture with meshes in it is multisampled; one of sprites alone,
-// whose edges are smooth already, goes straight to its target.
+// Draws what the cameras of a world see. A picture with meshes in it is multisampled, or on a software
+// rasterizer, where multisampling would take half of the frame, drawn once a pixel and smoothed after; one
+// of sprites alone, whose edges are smooth already, goes straight to its target.
 class ScenePass {
 public:
-    explicit ScenePass(gl::TextureCache& textures) : shots_(textures), meshes_(textures), flats_(textures) {}
+    explicit ScenePass(gl::TextureCache& textures);
 
     // Leaves `framebuffer` bound with a viewport of `size` and texture unit 0 active. The depth test, culling
     // and the scissor are off; blending is on, for colour that is multiplied by alpha.
@@ -22,7 +24,7 @@ public:
     int Triangles() const { return triangles_; }
 
 private:
-    const gl::RenderTarget& MultisampledLike(unsigned framebuffer, glm::ivec2 size);
+    const gl::RenderTarget& OffscreenLike(unsigned framebuffer, glm::ivec2 size);
     void DrawShot(const Shot& shot, unsigned framebuffer, glm::ivec2 size);
     void Clear(const Shot& shot) const;
     void DrawOverlays(const Shot& shot, float viewportHeight);
@@ -32,7 +34,8 @@ private:
     MeshPass meshes_;
     FlatPass flats_;
     Painter painter_;
-    std::optional<gl::RenderTarget> multisampled_;
+    std::optional<EdgeSmoothingPass> smoothing_;
+    std::optional<gl::RenderTarget> offscreen_;
     int triangles_ = 0;
 };
 
