@@ -1,5 +1,6 @@
 #include "engine/render/passes/edge_smoothing_pass.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <GLES3/gl3.h>
@@ -13,8 +14,8 @@ namespace {
 
 constexpr int kSide = 64;
 
-// White below a shallow slope, black above, drawn without any smoothing: each step is four pixels long.
-bool IsWhite(int x, int y) {
+// The lower side of a shallow slope, drawn without any smoothing: each step is four pixels long.
+bool IsBelow(int x, int y) {
     return y * 4 < x + 96;
 }
 
@@ -22,13 +23,24 @@ float DistanceFromEdge(int x, int y) {
     return static_cast<float>(y) + 0.5F - (static_cast<float>(x) + 0.5F + 96) / 4;
 }
 
-TEST(EdgeSmoothingPassTest, SoftensTheStepsOfAnEdgeAndLeavesFlatAreasAsTheyAre) {
+struct Sides {
+    std::uint8_t below;
+    std::uint8_t above;
+};
+
+class EdgeSmoothingPassTest : public testing::TestWithParam<Sides> {};
+
+// Black against white, and two pale greys as close as the sky and the snow on a mountain.
+INSTANTIATE_TEST_SUITE_P(Contrasts, EdgeSmoothingPassTest, testing::Values(Sides{255, 0}, Sides{230, 200}));
+
+TEST_P(EdgeSmoothingPassTest, SoftensTheStepsOfAnEdgeAndLeavesFlatAreasAsTheyAre) {
+    const auto [below, above] = GetParam();
     const platform::Window window({.offscreen = true});
     const gl::RenderTarget source({.size = {kSide, kSide}, .readable = true});
     const gl::RenderTarget target({.size = {kSide, kSide}});
     std::vector<std::uint8_t> pixels;
     for (int y = 0; y < kSide; ++y) {
-        for (int x = 0; x < kSide; ++x) pixels.insert(pixels.end(), 3, IsWhite(x, y) ? 255 : 0);
+        for (int x = 0; x < kSide; ++x) pixels.insert(pixels.end(), 3, IsBelow(x, y) ? below : above);
     }
     glActiveTexture(GL_TEXTURE0);
     source.BindColor();
@@ -39,14 +51,15 @@ TEST(EdgeSmoothingPassTest, SoftensTheStepsOfAnEdgeAndLeavesFlatAreasAsTheyAre) 
     std::vector<std::uint8_t> seen(static_cast<std::size_t>(kSide) * kSide * 4);
     glReadPixels(0, 0, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE, seen.data());
 
+    const int margin = std::abs(below - above) * 3 / 20;
     int softenedColumns = 0;
     for (int x = 0; x < kSide; ++x) {
         bool softened = false;
         for (int y = 0; y < kSide; ++y) {
-            const std::uint8_t value = seen[(static_cast<std::size_t>(y) * kSide + x) * 4];
+            const int value = seen[(static_cast<std::size_t>(y) * kSide + x) * 4];
             if (std::abs(DistanceFromEdge(x, y)) > 3) {
-                EXPECT_EQ(value, IsWhite(x, y) ? 255 : 0) << x << ", " << y;
-            } else if (value > 40 && value < 215) {
+                EXPECT_EQ(value, IsBelow(x, y) ? below : above) << x << ", " << y;
+            } else if (value > std::min(below, above) + margin && value < std::max(below, above) - margin) {
                 softened = true;
             }
         }

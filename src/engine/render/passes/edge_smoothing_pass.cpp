@@ -28,8 +28,8 @@ uniform sampler2D picture;
 uniform vec2 texel;
 out vec4 pixel;
 
-const float kLeastContrast = 1.0 / 24.0;
-const float kShareOfBrightest = 1.0 / 8.0;
+const float kLeastContrast = 1.0 / 48.0;
+const float kShareOfBrightest = 1.0 / 24.0;
 const float kLongestRun = 8.0;
 
 float Brightness(vec4 color) { return dot(color.rgb, vec3(0.299, 0.587, 0.114)); }
