@@ -91,6 +91,7 @@ void EdgeSmoothingPass::Draw(const gl::RenderTarget& source, unsigned framebuffe
     source.BindColor();
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glBindTexture(GL_TEXTURE_2D, 0);  // The scene is drawn into it again next frame.
 }
 
 }  // namespace trellis

@@ -18,7 +18,7 @@ public:
     static bool DriverIsSoftware();
 
     // Draws the `readable` colour of `source` over the whole of `framebuffer`, which has the same size.
-    // Leaves `framebuffer` bound, blending off and texture unit 0 active.
+    // Leaves `framebuffer` bound, blending off and texture unit 0 active with nothing bound to it.
     void Draw(const gl::RenderTarget& source, unsigned framebuffer) const;
 
 private:

@@ -40,12 +40,9 @@ void ScenePass::Draw(const World& world, unsigned framebuffer, glm::ivec2 size) 
         DrawShot(shot, target, size);
         SetCommonState();
     }
-    if (hasMeshes && smoothing_) {
-        smoothing_->Draw(*offscreen_, framebuffer);
-        SetCommonState();
-    } else if (hasMeshes) {
-        offscreen_->ResolveInto(framebuffer);
-    }
+    if (hasMeshes)
+        smoothing_ ? smoothing_->Draw(*offscreen_, framebuffer) : offscreen_->ResolveInto(framebuffer);
+    SetCommonState();
     glViewport(0, 0, size.x, size.y);
 }
 
