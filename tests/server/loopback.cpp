@@ -92,14 +92,21 @@ void Connection::Drop() const {
     shutdown(socket_, SHUT_RDWR);
 }
 
-Listener::Listener(std::function<void(Connection&)> serve) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+int ListenOnLoopback(int& port) {
+    const int listening = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* name = reinterpret_cast<sockaddr*>(&address);
     socklen_t size = sizeof address;
-    if (bind(socket_, name, size) || listen(socket_, SOMAXCONN) || getsockname(socket_, name, &size)) {
+    if (listening < 0 || bind(listening, name, size) || listen(listening, SOMAXCONN) ||
+        getsockname(listening, name, &size)) {
+        if (listening >= 0) close(listening);
         throw std::runtime_error("Cannot listen on the loopback interface");
     }
-    port_ = ntohs(address.sin_port);
+    port = ntohs(address.sin_port);
+    return listening;
+}
+
+Listener::Listener(std::function<void(Connection&)> serve) : socket_(ListenOnLoopback(port_)) {
     acceptor_ = std::thread([this, serve] {
         for (int accepted = 0; (accepted = accept(socket_, nullptr, nullptr)) >= 0;) {
             servers_.emplace_back([serve, &connection = connections_.emplace_back(accepted)] {

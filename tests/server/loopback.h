@@ -46,6 +46,9 @@ private:
     int socket_;
 };
 
+// A socket that listens on the loopback interface, on a port that the system chose and that goes into `port`.
+int ListenOnLoopback(int& port);
+
 // Serves each connection to a free port on a thread of its own, and drops it afterwards.
 class Listener {
 public:

@@ -3,12 +3,13 @@
 #include <memory>
 #include <stdexcept>
 
-#include <netinet/in.h>
 #include <openssl/evp.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include "server/loopback.h"
 
 namespace trellis::loopback {
 namespace {
@@ -42,14 +43,7 @@ Context MakeContext() {
 
 }  // namespace
 
-SelfSignedServer::SelfSignedServer(int connections) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    auto* name = reinterpret_cast<sockaddr*>(&address);
-    socklen_t size = sizeof address;
-    if (bind(socket_, name, size) || listen(socket_, SOMAXCONN) || getsockname(socket_, name, &size)) {
-        throw std::runtime_error("Cannot listen on the loopback interface");
-    }
-    port_ = ntohs(address.sin_port);
+SelfSignedServer::SelfSignedServer(int connections) : socket_(ListenOnLoopback(port_)) {
     acceptor_ = std::thread([this, connections, context = MakeContext()] {
         for (int served = 0, line = 0;
              served < connections && (line = accept(socket_, nullptr, nullptr)) >= 0; ++served) {
