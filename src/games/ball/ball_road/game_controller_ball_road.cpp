@@ -16,6 +16,9 @@ constexpr float kDiamondSeconds = 3;
 constexpr float kDiamondX = 2.2F;
 constexpr float kDiamondY = 1.2F;
 constexpr float kDiamondAhead = 20;
+// What an obstacle touched takes back, in obstacles: so much that only a clean run reaches the finish,
+// and a ball left to roll through the middle completes nothing.
+constexpr int kTouchCost = 10;
 
 }  // namespace
 
@@ -25,6 +28,8 @@ void GameController_BallRoad::OnStart() {
     gameStatus = GameStatus::MENU;
     obstacleManager->CreateStage();
     _playerTransform = player->object;
+    measuredZ_ = _playerTransform->Position().z;
+    player->bumped.Connect(*this, [this] { ++touched_; });
 }
 
 void GameController_BallRoad::SetUpPlay() {
@@ -56,9 +61,20 @@ void GameController_BallRoad::SetSilent(bool silent) {
 
 void GameController_BallRoad::OnUpdate() {
     if (gameStatus == GameStatus::MENU && Input().primary.held) Go();
-    // The length is an estimate until the finish stands, and the share must not fall as that changes.
-    fillAmount = Clamp(_playerTransform->Position().z / obstacleManager->StageLength(), fillAmount, 1);
+    Measure();
     if (IsPlaying()) Steer();
+}
+
+void GameController_BallRoad::Measure() {
+    const float z = _playerTransform->Position().z;
+    for (const Object* child : obstacleManager->object.Children()) {
+        const float at = child->Position().z;
+        if (at > measuredZ_ && at <= z && child->Get<Obstacle>() && !child->IsDestroyPending()) ++cleared_;
+    }
+    measuredZ_ = z;
+    const int done = cleared_ - kTouchCost * touched_;
+    fillAmount =
+        Clamp(static_cast<float>(done) / static_cast<float>(obstacleManager->StageObstacles()), 0, 1);
 }
 
 float GameController_BallRoad::KneesCenter() const {

@@ -35,7 +35,8 @@ public:
     float RollDelta() const { return IsRolling() ? Time().Delta() : 0; }
 
     GameStatus gameStatus = GameStatus::MENU;
-    // The share of the stage that lies behind the ball: 1 at the finish.
+    // The share of the stage's obstacles that the balls have left behind untouched, less a share for each
+    // one that they touched: 1 at the finish of a clean run, near 0 for a ball that is not steered.
     float fillAmount = 0;
     Handle<Object> _playerTransform;
     float _kneesStartCenter = 0;
@@ -57,12 +58,17 @@ private:
     void DifficultyStep() override;
 
     void Go();
+    void Measure();
     void Steer();
     float KneesCenter() const;
     Sequence PlaceDiamonds();
     Sequence EndStage(GameStatus status);
 
     SequenceHandle diamonds_;
+    // Of the stage's obstacles, those left behind untouched and those touched.
+    int cleared_ = 0;
+    int touched_ = 0;
+    float measuredZ_ = 0;
 };
 
 }  // namespace trellis::BallRoad

@@ -75,8 +75,11 @@ void ObstacleManager::CreateStage() {
 }
 
 float ObstacleManager::StageLength() const {
-    const int toCome = finished_ ? 0 : std::max(0, obstacleLeft - (obstacleId - accountedFor_));
-    return lastZ + static_cast<float>(toCome) * distance + kRunOut;
+    return lastZ + static_cast<float>(ObstaclesToCome()) * distance + kRunOut;
+}
+
+int ObstacleManager::ObstaclesToCome() const {
+    return finished_ ? 0 : std::max(0, obstacleLeft - (obstacleId - accountedFor_));
 }
 
 void ObstacleManager::OnUpdate() {

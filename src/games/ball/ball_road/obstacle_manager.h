@@ -38,8 +38,9 @@ public:
 
     void CreateStage();
     void GameOver() { StopAllSequences(); }
-    // The z of the finish: an estimate until that stands.
+    // The z of the finish, and the number of the stage's obstacles: estimates until the finish stands.
     float StageLength() const;
+    int StageObstacles() const { return obstacleId + ObstaclesToCome(); }
 
     // With its position.
     Event<Vec3> finishPlaced;
@@ -79,6 +80,7 @@ private:
         float x = 0;
     };
 
+    int ObstaclesToCome() const;
     void CreatePart();
     void StartAngledLine();
     Sequence CreateLinePath(Line line);

@@ -7,6 +7,7 @@
 #include "games/ball/ball_road/game_controller_ball_road.h"
 #include "games/ball/ball_road/obstacle_manager.h"
 #include "games/ball/ball_road/player.h"
+#include "playtest/bot.h"
 #include "support/game_play.h"
 #include "support/world_test.h"
 
@@ -113,8 +114,47 @@ TEST(BallRoad, APressInTheCountDownRollsTheBallButStartsNoSecondRowOfDiamonds) {
     EXPECT_THAT(diamonds[1]->object.Position(), IsNear(Vec3(-2.2F, 1.2F, 32), 0.2F));
 }
 
+// The bot, but it looks away for a while now and then, and its body stays where it was meanwhile.
+class CarelessBot : public Bot {
+public:
+    void Play(const BotView& view, platform::BodyIntent& body) override {
+        constexpr float kEvery = 12;
+        constexpr float kLookingAway = 2;
+        if (std::fmod(view.seconds, kEvery) > kLookingAway) bot_->Play(view, body);
+    }
+
+private:
+    std::unique_ptr<Bot> bot_ = MakeBotFor("ballroad");
+};
+
+TEST(BallRoad, OnlyACleanRunFinishesTheStage) {
+    struct Case {
+        const char* body;
+        std::function<std::unique_ptr<Bot>()> bot;
+        int leastPercent;
+        int mostPercent;
+    };
+    const Case cases[] = {
+        {"idle", [] { return nullptr; }, 0, 0},
+        {"careless", [] { return std::make_unique<CarelessBot>(); }, 50, 98},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.body);
+        RoadPlay play;
+        play.UseBot(each.bot());
+        ASSERT_TRUE(play.PassUntil([&] { return play.EndStars().has_value(); }, 119));
+        EXPECT_EQ(play.game.gameStatus, GameStatus::GAMEOVER);
+        const auto& panel = play.Find<EndPanel>();
+        EXPECT_GE(panel.percent, each.leastPercent);
+        EXPECT_LE(panel.percent, each.mostPercent);
+        EXPECT_EQ(panel.percentCompleted->text, fmt::format("COMPLETED {}%", panel.percent));
+        EXPECT_EQ(panel.buttonText->text, "TRY AGAIN");
+    }
+}
+
 TEST(BallRoad, TheFinishEndsThePlayAndNextLoadsTheNextStage) {
     RoadPlay play;
+    play.UseBot(MakeBotFor("ballroad"));
     ASSERT_TRUE(play.PassUntil([&] { return play.EndStars().has_value(); }, 119));
     EXPECT_EQ(play.game.fillAmount, 1);
     EXPECT_EQ(Progress(play.Platform().settings, "ballroad").HighScore(), play.Hud().Score());
@@ -131,12 +171,16 @@ TEST(BallRoad, TheFinishEndsThePlayAndNextLoadsTheNextStage) {
 
 TEST(BallRoad, AFinishMetTooEarlyIsACrashThatKeepsTheStage) {
     RoadPlay play;
-    play.game.fillAmount = 0.625F;
+    play.UseBot(MakeBotFor("ballroad"));
+    play.Pass(25);
+    const float share = play.game.fillAmount;
+    ASSERT_GT(share, 0.1F);
     play.Bar("Pass", 1);
     play.Pass(2);
     EXPECT_EQ(play.game.gameStatus, GameStatus::GAMEOVER);
     EXPECT_EQ(std::ranges::count(play.game.object.SceneRoot().Children(), "Piece", &Object::name), 250);
-    EXPECT_EQ(play.Find<EndPanel>().percentCompleted->text, "COMPLETED 62%");
+    EXPECT_EQ(play.Find<EndPanel>().percentCompleted->text,
+              fmt::format("COMPLETED {}%", std::nearbyint(share * 100)));
     EXPECT_EQ(play.Find<EndPanel>().buttonText->text, "TRY AGAIN");
     play.Tap("NextStage");
     play.Pass(1);
