@@ -50,6 +50,15 @@ TEST_F(HoverButtons, AButtonHiddenWhileFillingFreesTheLock) {
     EXPECT_TRUE(app.IsShown("load:quick"));
 }
 
+TEST_F(HoverButtons, AHandRemovedWhileFillingCompletesNothing) {
+    BeginFilling("casual");
+    app.Pass(0.5f);
+    app.Menu().rHand->Destroy();
+    app.Pass(1.5f);
+    EXPECT_EQ(app.EventCount("SelectCat:Casual"), 0);
+    EXPECT_FALSE(app.Menu().btnIsFilling);
+}
+
 TEST_F(HoverButtons, TheHandIsRefusedOffTheScreenUnderAPopUpOnAGameAndOnALockedLevel) {
     const auto isRefused = [&](std::string_view id) {
         app.Pass(1);
@@ -133,6 +142,22 @@ TEST(HudButtons, TheHandThatChoseHomeChoosesNothingInTheMenuUntilItMoves) {
     app.PointAt("casual");
     app.Pass(2);
     EXPECT_EQ(app.EventCount("SelectCat:Casual"), 1);
+}
+
+// The game's own hand lies over a tile of the menu in the frame in which the menu comes, and goes with the
+// game's scene, which says nothing to the tile.
+TEST(HudButtons, TheGamesHandLeavesNothingFillingInTheMenu) {
+    MenuSession app;
+    app.Pass(1);
+    // Where the tile is as it begins to drop in.
+    const Vec2 casual = app.On<RectTransform>("casual").WorldCenter() + Vec2(0, 330);
+    app.StartGame("quick");
+    app.Body().rightArm.fromShoulder = casual / (CanvasSize(app.GetWorld()) / 2.0f) * kPointingReach;
+    app.Pass(2);
+    app.Tap("quit");
+    app.Pass(3);
+    EXPECT_EQ(app.EventCount("SelectCat:Casual"), 0);
+    EXPECT_TRUE(app.CanTap("sport"));
 }
 
 TEST(HudButtons, HomeLoadsOneMenuHoweverOftenItIsTapped) {

@@ -50,14 +50,21 @@ void HoverButton::OnDisable() {
     StopFilling();
 }
 
+void HoverButton::OnUpdate() {
+    if (isFilling && !hand_) StopFilling();
+}
+
 void HoverButton::OnTriggerEnter(Collider2D& other) {
     const bool* lock = SharedLock();
     if (other.object.tag != kHandTag || isFilling || clicked || (lock && *lock)) return;
-    if (TakesHand() && IsWithinReach()) StartFilling();
+    if (&other.object.SceneRoot() != &object.SceneRoot()) return;
+    if (!TakesHand() || !IsWithinReach()) return;
+    hand_ = other;
+    StartFilling();
 }
 
 void HoverButton::OnTriggerExit(Collider2D& other) {
-    if (other.object.tag == kHandTag) StopFilling();
+    if (&other == hand_.Get()) StopFilling();
 }
 
 void HoverButton::ShowCompletion() {
@@ -98,7 +105,7 @@ void HoverButton::StopFilling() {
 }
 
 void HoverButton::OnFilled() {
-    if (IsWithinReach()) {
+    if (hand_ && IsWithinReach()) {
         Complete();
     } else {
         StopFilling();

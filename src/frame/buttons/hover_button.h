@@ -8,14 +8,17 @@
 namespace trellis {
 
 // A button that completes when it is tapped, or when a collider tagged "Hand" has stayed on it for a
-// second. The hand works only while a tap would: not under a pop-up, nor on a disabled Button. Add it to
-// a button of the art kit, which it gives a trigger and a rim that fills.
+// second. The hand works only while a tap would: not under a pop-up, nor on a disabled Button; and only
+// the buttons of its own scene, since the scene that it leaves stays loaded for a frame under the next one.
+// A hand that is removed says nothing on leaving, so the fill watches that it is still there. Add it to a
+// button of the art kit, which it gives a trigger and a rim that fills.
 class HoverButton : public Component, public ContactListener2D {
 public:
     static constexpr float kFillSeconds = 1;
 
     void OnCreate() override;
     void OnDisable() override;
+    void OnUpdate() override;
     void OnTriggerEnter(Collider2D& other) override;
     void OnTriggerExit(Collider2D& other) override;
 
@@ -47,6 +50,7 @@ private:
     void Complete();
 
     Tween filling_;
+    Handle<Collider2D> hand_;
 };
 
 // For a game's own panels, which also need AddHandMarker. The button can be used again and again:
