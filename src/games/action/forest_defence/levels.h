@@ -11,7 +11,9 @@ namespace trellis::ForestDefenseGame {
 inline constexpr float kLaneWidth = 3.6F;
 inline constexpr std::array kLanes{-kLaneWidth, 0.F, kLaneWidth};
 inline constexpr float kLaneLength = 21;
-inline constexpr float kEnemySpeed = 1.7F;
+// About seven seconds from the far end to the line: long enough to read a monster's arrow, step into its lane
+// and swipe, too short for many shots at random to find it.
+inline constexpr float kEnemySpeed = 3.F;
 inline constexpr float kItemSpeed = 4.5F;
 inline constexpr float kShotSpeed = 20;
 

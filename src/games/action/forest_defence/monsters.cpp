@@ -22,7 +22,8 @@ using namespace art;
 
 constexpr float kSize = 1.15F;
 constexpr float kBossSize = 1.9F;
-constexpr float kBossHealth = 25;
+// Three shots, the second of which makes it dizzy: it walks as fast as the others.
+constexpr float kBossHealth = 12;
 constexpr float kSignHeight = 3.55F;
 constexpr int kGibCount = 9;
 constexpr std::array kSides{-1.F, 1.F};

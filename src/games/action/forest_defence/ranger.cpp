@@ -25,6 +25,9 @@ const Vec3 kMuzzle{0, 1.4F, 1.5F};
 // In lanes. More than a half, so that the sway of a swipe changes nothing.
 constexpr float kLaneChange = 0.62F;
 constexpr float kStepSeconds = 0.1F;
+// Time enough to swipe again at a monster that was misread, but too little for swipes at random to beat
+// most monsters before they reach the line.
+constexpr float kShootSeconds = 0.5F;
 
 class LaneStepper : public Component {
 public:
@@ -155,6 +158,7 @@ void BuildRanger(Object& scene, GameController_ForestDefence& game) {
     for (const Kind& kind : kKinds) player.shotObjects.push_back({ShotOf(kind)});
     player.shotSource = stand.AddChild("ShotSource", kMuzzle);
     player.shotSpeed = kShotSpeed;
+    player.shootRate = kShootSeconds;
     player.soundShoot = sound::kLaser;
     player.shootEffect = Effect([](Object& at) { PlayShockWave(at, at.Position(), 1.2F); });
     BuildStarPower(player);

@@ -3,6 +3,7 @@
 #include "games/action/forest_defence/player.h"
 #include "games/action/forest_defence/ranger.h"
 #include "games/action/forest_defence/walkers.h"
+#include "platform/body/simulated_feeds.h"
 #include "support/game_play.h"
 
 namespace trellis::ForestDefenseGame {
@@ -86,6 +87,17 @@ TEST(Forest, OnlyItsOwnShotBeatsAMonsterAndItScoresOnce) {
     EXPECT_EQ(play.game.killCount, 1);
     EXPECT_EQ(play.game.scoreText->Require<Text>().text, "10/1000");
     EXPECT_EQ(play.game._score, 5);
+}
+
+TEST(Forest, SwipesAtRandomAreNoMatchForTheMonsters) {
+    for (const std::uint32_t seed : {4, 5, 6}) {
+        SCOPED_TRACE(seed);
+        ForestPlay play;
+        play.UseFeed(std::make_unique<platform::NoiseFeed>(seed));
+        ASSERT_TRUE(play.PassUntil([&] { return play.EndStars().has_value(); }, 600));
+        EXPECT_LE(*play.EndStars(), 2);
+        EXPECT_GE(play.game._currentLvl, 1);
+    }
 }
 
 TEST(Forest, AMonsterShotAndBlownUpInOneStepScoresOnce) {
