@@ -81,7 +81,9 @@ TEST(Application, AFailingCameraIsReportedAndLeavesTheMenuUsable) {
                                  "The video file is missing or damaged.",
                                  "The camera is not connected. Plug it in to play."};
     for (std::size_t feed = 0; feed < std::size(feeds); ++feed) {
-        playtest::Session session(WithTestGame());
+        playtest::SessionOptions options = WithTestGame();
+        if (feed % 2 == 1) options.screen = {.width = 960, .height = 720};
+        playtest::Session session(options);
         session.UseFeed(feeds[feed]());
         for (int attempt = 0; attempt < 2; ++attempt) {
             session.OpenPanel("waiting");
@@ -90,6 +92,18 @@ TEST(Application, AFailingCameraIsReportedAndLeavesTheMenuUsable) {
             const Text& message = *session.Find<ModuleScreens>().problem;
             EXPECT_TRUE(message.object.IsActiveInHierarchy()) << feed;
             EXPECT_EQ(message.text, texts[feed]);
+        }
+        // The player can still back out of a panel and a game list, with the message still up.
+        session.OpenPanel("waiting");
+        session.Pass(1);
+        const RectTransform& card = RectTransform::Of(session.Find<ModuleScreens>().problemCard->object);
+        const RectTransform& back = RectTransform::Of(*session.GetWorld().Find("back"));
+        EXPECT_LT(card.WorldCenter().x + card.Size().x / 2, back.WorldCenter().x - back.Size().x / 2) << feed;
+        for (const char* page : {"load:waiting", "sport"}) {
+            ASSERT_TRUE(session.CanTap("back")) << feed;
+            session.Tap("back");
+            session.Pass(1);
+            EXPECT_TRUE(session.GetWorld().Find(page)) << feed;
         }
 
         session.Body().SpreadArms();

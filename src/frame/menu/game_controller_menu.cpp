@@ -200,6 +200,7 @@ Sequence GameController_Menu::GiveUpIfCameraFails() {
     if (IsPlayerRecognised()) co_return;
     gotoGame = false;
     popDecs1->SetActive(false);
+    backBtn->button.interactable = true;
     backBtn->object.SetActive(true);
     selectedGame.clear();
     ShowCategories();

@@ -23,7 +23,12 @@ void ModuleScreens::OnCreate() {
 
 void ModuleScreens::OnLateUpdate() {
     const std::string problemKey = Platform().body->Problem();
-    if (!problemKey.empty()) problem->text = motion_->Host().Text(problemKey);
+    if (!problemKey.empty()) {
+        problem->text = motion_->Host().Text(problemKey);
+        RectTransform& card = RectTransform::Of(problemCard->object);
+        const float room = CanvasSize(GetWorld()).x / 2 - kProblemClearOfMiddle - card.AnchoredPosition().x;
+        card.SetSize({std::min(kProblemWidth, room), card.Size().y});
+    }
     Fade(*problemCard, problemKey.empty() ? 0 : 1);
 
     // Without a working camera nobody can be recognised, and the menu must not stay covered.

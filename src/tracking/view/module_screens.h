@@ -12,6 +12,11 @@ namespace trellis {
 // picture or the backdrop otherwise, the stand-in's keys, and what is wrong with the camera.
 class ModuleScreens : public Component {
 public:
+    // The camera's message lies at the bottom left, and at most so wide that it leaves the frame's buttons
+    // at the bottom's middle free: the menu's back button and the end screen's home button.
+    static constexpr float kProblemWidth = 680;
+    static constexpr float kProblemClearOfMiddle = 240;
+
     explicit ModuleScreens(MotionModuleV2& motion) : motion_(motion) {}
 
     void OnCreate() override;

@@ -90,8 +90,10 @@ void BuildNotes(Object& canvas, ModuleScreens& screens, const ModuleHost& host) 
     screens.legend = AddRect(canvas, "Keys", AtBottomLeft({kMargin, kCornerSize.y + 2 * kMargin}, {})).object;
     screens.legend->Add<ControlsLegend>(host);
 
+    // Over the small picture, which has nothing to show while the camera fails.
     Object& card =
-        AddRect(canvas, "Problem", AtBottomLeft({kCornerSize.x + 2 * kMargin, kMargin}, {680, 104})).object;
+        AddRect(canvas, "Problem", AtBottomLeft(Vec2(kMargin), {ModuleScreens::kProblemWidth, kCornerSize.y}))
+            .object;
     screens.problemCard = AddHiddenGroup(card);
     card.Add<Image>(
         Shape{.radius = 26, .top = art::kRed, .bottom = art::kRedDark, .border = 5, .shadow = 14});
