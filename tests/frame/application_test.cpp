@@ -4,6 +4,8 @@
 #include "frame/game_scene.h"
 #include "frame/init.h"
 #include "frame/localization/localize_text.h"
+#include "frame/menu/game_controller_menu.h"
+#include "frame/menu_choice.h"
 #include "platform/body/desk_body.h"
 #include "platform/camera/camera_feed.h"
 #include "support/game_play.h"
@@ -15,11 +17,29 @@ namespace {
 
 class Waiting : public GameController {};
 
+// Plays for a second, and counts its time-outs.
+class Timed : public GameController {
+public:
+    void StartGame() override {
+        GameController::StartGame();
+        HudCanvas::Instance->StartTimer(1);
+    }
+    void EndTime() override {
+        ++endTimes;
+        GameController::EndTime();
+    }
+    static inline int endTimes = 0;
+};
+
 playtest::SessionOptions WithTestGame() {
     const auto build = [](Object& scene) {
         BuildGameFrame(scene.AddChild("Game").Add<Waiting>(), {.sceneTakesOverModule = true});
     };
-    return {.extraGames = {{.levels = 2, .graded = false, .buildScene = build, .id = "waiting"}}};
+    const auto buildTimed = [](Object& scene) {
+        BuildGameFrame(scene.AddChild("Game").Add<Timed>(), {.sceneTakesOverModule = true});
+    };
+    return {.extraGames = {{.levels = 2, .graded = false, .buildScene = build, .id = "waiting"},
+                           {.levels = 1, .buildScene = buildTimed, .id = "timed"}}};
 }
 
 TEST(Application, BootsAgainInTheSameProcessInEitherLanguage) {
@@ -111,6 +131,30 @@ TEST(Application, AFailingCameraIsReportedAndLeavesTheMenuUsable) {
         EXPECT_FALSE(session.GetWorld().Scenes().IsLoaded("waiting")) << "the choice was given up";
         session.StartGame("waiting");
     }
+}
+
+TEST(Application, GoingHomeJustBeforeTheTimeIsUpEndsTheGameOrNothing) {
+    int endedByTheGame = 0;
+    for (int framesEarly = 0; framesEarly < 6; ++framesEarly) {
+        SCOPED_TRACE(framesEarly);
+        Timed::endTimes = 0;
+        playtest::Session session(WithTestGame());
+        session.StartGame("timed");
+        HudCanvas& hud = session.Hud();
+        ASSERT_TRUE(session.PassUntil([&] { return hud.RemainedTime() == 0; }, 2));
+        session.Pass(1 - static_cast<float>(framesEarly + 1) / 60);
+        ReturnToMenu(hud);
+        session.Pass(2);
+
+        ASSERT_FALSE(session.GetWorld().Scenes().IsLoaded("timed"));
+        EXPECT_FALSE(GameController_Menu::_instance->_gameEnded) << "the timer ended the menu";
+        EXPECT_EQ(
+            std::ranges::count_if(session.Platform().analytics.Recent(),
+                                  [](const std::string& event) { return event.starts_with("ShowEnd:"); }),
+            Timed::endTimes);
+        endedByTheGame += Timed::endTimes;
+    }
+    EXPECT_GT(endedByTheGame, 0) << "the game's own time-out never came";
 }
 
 TEST(Application, APlayerWhoLeavesDuringTheCountDownIsShownThePauseOnceTheGameStarts) {

@@ -116,7 +116,10 @@ Sequence HudCanvas::CountDown(int time) {
         co_await RealSeconds(static_cast<float>(++due - Time().RealNow()));
         if (_remainedTime <= 0) break;
     }
-    GameController::instace->EndTime();
+    // The controller of this HUD's own scene: once "home" has added the menu, the newest controller is the
+    // menu's, and ending that would grade the menu and skip the game's own time-out.
+    GameController* own = object.SceneRoot().GetInChildren<GameController>();
+    (own ? *own : *GameController::instace).EndTime();
 }
 
 void HudCanvas::PlayerGetPoint(int point, bool showNotif) {
