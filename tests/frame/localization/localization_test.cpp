@@ -1,5 +1,7 @@
 #include "frame/localization/csv_loader.h"
 #include "frame/localization/localize_text.h"
+#include "frame/util/strings.h"
+#include "platform/files.h"
 #include "support/world_test.h"
 
 namespace trellis {
@@ -26,7 +28,15 @@ TEST(CSVLoaderTest, ReadsALanguagesColumn) {
     EXPECT_THAT(capture.Errors(), testing::ElementsAre(testing::HasSubstr("french")));
 }
 
-TEST(ShippedTextsTest, EveryKeyHasATextInEveryLanguageWithTheSamePlaceholders) {
+TEST(ShippedTextsTest, EveryKeyIsGivenOnceAndHasATextInEveryLanguageWithTheSamePlaceholders) {
+    // Only the first row of a key is ever shown.
+    std::map<std::string, int> rows;
+    for (const std::string& line : Split(platform::ReadDataFile("Localization.csv").value_or(""), "\n")) {
+        const std::string_view cells = Trimmed(Trimmed(line), "\"");
+        if (!cells.empty()) ++rows[std::string(cells.substr(0, cells.find("\",\"")))];
+    }
+    for (const auto& [key, count] : rows) EXPECT_EQ(count, 1) << key;
+
     ASSERT_EQ(Manager::Settings().Languages.size(), 2u);
     for (const auto& [key, english] : Manager::GetDictionaryForEditor()) {
         const std::string persian = Manager::GetLocalizedValue(key, Manager::kPersian);
