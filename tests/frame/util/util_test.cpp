@@ -17,6 +17,13 @@ TEST_F(UtilTest, DistinctIntegersRunOutWithAnError) {
     EXPECT_THROW(Util::RandomIntOverlapNone(world.Random(), 4, 0, 3), std::invalid_argument);
 }
 
+TEST(Util, TheNamedColourAndTheCostTypesHaveTheirValues) {
+    EXPECT_EQ(MyColor::InventoryGray, Rgb(0x222527));
+    EXPECT_THAT((std::array{Util::CostType::Gold, Util::CostType::Dia, Util::CostType::SpecialMedal}),
+                testing::ElementsAre(Util::CostType{0}, Util::CostType{1}, Util::CostType{2}));
+    static_assert(std::is_empty_v<ExtendClass>);
+}
+
 TEST_F(UtilTest, ElementsAdaptToTheAspect) {
     for (const auto& [width, scale, x] : {std::tuple(1200, 0.8f, 204.0f), {1280, 1, 144}, {1600, 1, -96}}) {
         services.screen = {.width = width, .height = 800};
