@@ -14,13 +14,6 @@ public:
     void PauseGame() override { Call(&GameController::PauseGame); }
     void ResumeGame() override { Call(&GameController::ResumeGame); }
 
-    // A count-down is not paused: its end would hide the pause screen, and a player who has stepped
-    // away is counted again from the start.
-    bool CanPause() const override {
-        const Handle<GameController> game = GameController::instace;
-        return game && !game->isMenu && game->_gameStarted && !game->_gameEnded;
-    }
-
     bool IsEnglish() const override { return Init::english; }
     std::string Text(std::string_view key) const override { return Localized(std::string(key)); }
 

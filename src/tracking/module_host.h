@@ -14,8 +14,6 @@ public:
     virtual void StartGame() = 0;
     virtual void PauseGame() = 0;
     virtual void ResumeGame() = 0;
-    // False in the menu, in a count-down and from a game's end on.
-    virtual bool CanPause() const = 0;
 
     virtual bool IsEnglish() const = 0;
     // The text of a localization key in the current language; empty for an unknown key.

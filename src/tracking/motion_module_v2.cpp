@@ -64,14 +64,15 @@ void MotionModuleV2::OnUpdate() {
 
 void MotionModuleV2::ReStartModuel(bool doNotCountDown) {
     _doNotCountDown = doNotCountDown;
-    EndReCalibration();
+    // A pause belongs to the controller that is leaving, and would stay over the next one while its game
+    // runs. The count stays, so a player who is still away is paused again at the next check.
+    if (_reCalibrating) SetReCalibrating(false);
     if (_playerPosConfirmed) StartCountDown();
 }
 
 void MotionModuleV2::EndGame() {
     Show(_goBackButton, false);
     ShowHideHand(false);
-    EndReCalibration();
 }
 
 void MotionModuleV2::ShowHideHand(bool show) {
@@ -178,16 +179,20 @@ Sequence MotionModuleV2::CheckPlayerPos() {
     }
 }
 
-// Resuming leaves the count as it is, so a player who steps straight out again is paused at once.
+// Resuming leaves the count as it is, so a player who steps straight out again is paused at once; so is
+// one who comes to the menu or the end screen with the count of a pause, where nothing is counted.
+// A count-down counts too, so that a player who walks off during it is paused at the first check of
+// the game, but is not paused itself: its end would take the pause screen away again.
 void MotionModuleV2::CheckHead(Vec2 head) {
-    if (isInMenu || IsResting() || !host_->CanPause()) {
+    if (IsResting()) {
         EndReCalibration();
     } else if (_reCalibrating) {
         if (!playerLost && IsInInnerBox(head)) SetReCalibrating(false);
     } else if (!playerLost && !IsOutOfOuterBox(head)) {
         _outOfBoxCount = 0;
-    } else if (++_outOfBoxCount >= kChecksBeforePause) {
-        SetReCalibrating(true);
+    } else {
+        if (!isInMenu) ++_outOfBoxCount;
+        if (_outOfBoxCount >= kChecksBeforePause && !countDown_.IsRunning()) SetReCalibrating(true);
     }
 }
 

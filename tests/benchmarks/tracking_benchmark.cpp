@@ -57,7 +57,6 @@ class NoGame : public ModuleHost {
     void StartGame() override {}
     void PauseGame() override {}
     void ResumeGame() override {}
-    bool CanPause() const override { return false; }
     bool IsEnglish() const override { return true; }
     std::string Text(std::string_view /*key*/) const override { return {}; }
 };

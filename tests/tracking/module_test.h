@@ -16,13 +16,11 @@ protected:
         void StartGame() override { ++starts; }
         void PauseGame() override { paused = true; }
         void ResumeGame() override { paused = false; }
-        bool CanPause() const override { return canPause; }
         bool IsEnglish() const override { return english; }
         std::string Text(std::string_view key) const override { return std::string(key); }
 
         int starts = 0;
         bool paused = false;
-        bool canPause = true;
         bool english = true;
     };
 

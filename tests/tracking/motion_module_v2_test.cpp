@@ -88,24 +88,51 @@ TEST_F(MotionModuleV2Test, PausesAtTheThirdRealSecondOutOfThePictureAndResumesIn
     EXPECT_TRUE(hold({-701, 0}, 1)) << "the count survives a pause";
 }
 
-TEST_F(MotionModuleV2Test, NeverLeavesTheMenuOrAnEndedGamePaused) {
+TEST_F(MotionModuleV2Test, TheCountOfAPauseOutlivesTheGameAndPausesTheMenuAtTheNextCheckOut) {
     Recognise();
     pose[Nose] = {900, 0};
-    const std::function<void()> waysOut[] = {[&] { motion.EndGame(); }, [&] { motion.ReStartModuel(true); }};
-    for (const auto& leave : waysOut) {
-        host.canPause = true;
-        Pass(4);
-        ASSERT_TRUE(host.paused);
-        host.canPause = false;
-        leave();
-        EXPECT_FALSE(host.paused);
-        EXPECT_FALSE(motion.reCalibrationCam->IsActive());
-        Pass(5);
-        EXPECT_FALSE(host.paused);
-    }
-    host.canPause = MotionModuleV2::isInMenu = true;
-    Pass(5);
+    Pass(3.1F);
+    ASSERT_TRUE(host.paused);
+    pose[Nose] = {0, 0};
+    Pass(1.1F);
+    ASSERT_FALSE(host.paused);
+
+    motion.EndGame();
+    MotionModuleV2::isInMenu = true;
+    motion.ReStartModuel(true);
+    pose[Nose] = {0, 600};
+    Pass(2);
+    EXPECT_TRUE(host.paused) << "a count of three from the game, at the first check after the restart";
+    pose[Nose] = {0, 0};
+    Pass(1.1F);
     EXPECT_FALSE(host.paused);
+    Pass(1);
+    pose[Nose] = {0, 600};
+    Pass(5);
+    EXPECT_FALSE(host.paused) << "the menu counts nothing, and the check inside cleared the count";
+}
+
+TEST_F(MotionModuleV2Test, APlayerWhoWalksOffDuringACountDownIsPausedAtTheGamesFirstCheck) {
+    Recognise();
+    motion.ReStartModuel(false);
+    pose[Nose] = {-800, 0};
+    Pass(3.45F);
+    EXPECT_FALSE(host.paused) << "a count-down is not paused";
+    Pass(0.1F);
+    ASSERT_EQ(host.starts, 2);
+    Pass(1.01F);
+    EXPECT_TRUE(host.paused);
+}
+
+TEST_F(MotionModuleV2Test, APauseEndsWithItsGameOnlyWhenTheNextOneTakesOver) {
+    Recognise();
+    pose[Nose] = {900, 0};
+    Pass(3.1F);
+    motion.EndGame();
+    Pass(2);
+    EXPECT_TRUE(host.paused && motion.reCalibrationCam->IsActive()) << "until the player is back";
+    motion.ReStartModuel(true);
+    EXPECT_FALSE(host.paused || motion.reCalibrationCam->IsActive());
 }
 
 TEST_F(MotionModuleV2Test, ALandmarkThatIsNotFiniteLeavesItsPointWhereItWas) {

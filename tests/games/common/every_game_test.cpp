@@ -76,9 +76,14 @@ TEST_P(EveryGameOnce, PausesWhenThePlayerWalksOffAndCanBeLeftThen) {
         session.UseBot(nullptr);
         session.Body().x = 900;
         // A game with a tracking module of its own has no head check.
-        EXPECT_EQ(session.PassUntil([&] { return session.Controller().IsPaused(); }, 6),
-                  !MotionModuleV2::Instance->IsResting());
+        const bool paused = session.PassUntil([&] { return session.Controller().IsPaused(); }, 6);
+        EXPECT_EQ(paused, !MotionModuleV2::Instance->IsResting());
         session.Tap("quit");
+        // The menu counts nothing, but the count of the pause goes with the player.
+        EXPECT_EQ(session.PassUntil(
+                      [&] { return session.Controller().isMenu && session.Controller().IsPaused(); }, 3),
+                  paused);
+        session.Body().x = 0;
     });
 }
 
