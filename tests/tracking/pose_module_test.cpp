@@ -23,8 +23,8 @@ protected:
     Host* game = nullptr;
 };
 
-TEST_F(PoseModule, StartsTheGameSixRealSecondsAfterBothFeetWereInPlace) {
-    pose[LeftAnkle].x -= 300;
+TEST_F(PoseModule, StartsTheGameSixRealSecondsAfterHipsAndKneesWereInPlace) {
+    pose[LeftKnee].x -= 300;
     MotionModule& module = Build();
     Pass(1);
     EXPECT_FALSE(module.IsRecognised());
@@ -73,7 +73,7 @@ TEST_F(PoseModule, HiddenLandmarksNeitherDetectNorMove) {
     show(0.6F);
     EXPECT_TRUE(module.IsRecognised()) << "a marker must not be parked out of reach";
     show(0.5F);
-    EXPECT_EQ(At(module, LeftAnkle), Vec2(0, 20));
+    EXPECT_EQ(At(module, LeftHip), Vec2(0, 20));
 }
 
 TEST_F(PoseModule, TheHeadCheckRestsUntilTheSceneGoes) {

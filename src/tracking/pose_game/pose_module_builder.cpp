@@ -57,6 +57,29 @@ private:
     Handle<Object> display_;
 };
 
+// Switches the ankles on once the player is recognised, so that they follow before the feet are watched.
+class FeetFollower : public Component {
+public:
+    explicit FeetFollower(MotionModule& motion) : motion_(motion) {}
+
+    void OnUpdate() override {
+        if (!motion_->IsRecognised()) return;
+        for (const BodyPointIndex index : {LeftAnkle, RightAnkle})
+            motion_->_bodyPoints[index]->SetActive(true);
+        SetEnabled(false);
+    }
+
+private:
+    Handle<MotionModule> motion_;
+};
+
+// The markers that the player must meet. The main module has seen the head and hands. This game also needs
+// the legs in the picture, in the middle. Hips and knees stand in much the same place however a person
+// stands at ease: the feet may be together, apart or crossed, a heel raised, the head bowed.
+bool IsMarker(BodyPointIndex index) {
+    return index == LeftHip || index == RightHip || index == LeftKnee || index == RightKnee;
+}
+
 void BuildBodyPoints(MotionModule& motion) {
     const BodyPose markers = OutlinePose();
     for (const BodyPointIndex index : kPoseGamePoints) {
@@ -65,12 +88,11 @@ void BuildBodyPoints(MotionModule& motion) {
         auto& dot = point.Add<SpriteRenderer>(Sprite("tracking/dot").WithHeight(kDotSize));
         dot.color = art::kAccent;
         dot.SetEnabled(false);
-        // The main module has seen the head and hands. This game also needs the feet in the picture, and
-        // a child's stand on the same floor as an adult's.
-        motion._bodyPoints[index] = point.SetActive(index == LeftAnkle || index == RightAnkle);
+        motion._bodyPoints[index] = point.SetActive(IsMarker(index));
     }
     motion._greenMaterial = art::kGood;
     motion._hideBodyPointsAfterStart = motion._useAllBodyPointsAfterStart = true;
+    motion.object.Add<FeetFollower>(motion);
 }
 
 void ConnectSignals(MotionModule& motion) {

@@ -25,13 +25,13 @@ struct PoseModuleOptions {
 //     for (int i = 0; i < 13; ++i) game.bodyPoints[i] = motion._bodyPoints[kPoseGamePoints[i]];
 //     motion.onJumped.Connect(game, [&game] { game.Jumped(); });
 //
-// The calibration screen comes up at once. The player puts both feet on the outline's, which a stand-in
-// that stands at ease does already; six real seconds later the module calls the controller's StartGame. So
-// the scene needs no other count-down, but it must unload the menu itself.
+// The calibration screen comes up at once. The player puts hips and knees on the outline's, which a person
+// or a stand-in that stands at ease does already; six real seconds later the module calls the controller's
+// StartGame. So the scene needs no other count-down, but it must unload the menu itself.
 //
 // The points are children of the module's object, which may be moved but not scaled. Their local positions
-// are body space / 100, mirrored as usual, with z = 0. The ankles follow from recognition on and the others
-// from StartGame on; they draw nothing then. Jumps, steps and the shoulder angle are measured.
+// are body space / 100, mirrored as usual, with z = 0. The hips, knees and ankles follow from recognition on
+// and the others from StartGame on; they draw nothing then. Jumps, steps and the shoulder angle are measured.
 //
 // The main tracking module must exist, as it does after the menu. Its tracker and head check rest until
 // this module is removed, while its corner picture and hand pointer go on working. Without a camera the

@@ -34,10 +34,12 @@ Calibration OfPoseModule(const MotionModule& motion) {
     Calibration calibration{.pictureAlpha = 1,
                             .showsOutline = motion._bodyOutline && motion._bodyOutline->IsActive(),
                             .recognised = motion.IsRecognised(),
-                            .adviceKey = motion.IsRecognised() ? "tracking.ready" : "tracking.feet"};
+                            .adviceKey = motion.IsRecognised() ? "tracking.ready" : "tracking.legs"};
     for (int i = 0; i < kBodyPointCount; ++i) {
         const Handle<Object>& point = motion._bodyPoints[i];
-        if (!point || !point->IsActive()) continue;
+        // Points switched on after the recognition are no markers.
+        if (!point || !point->IsActive() || (motion.IsRecognised() && !motion._bodyPointDetected[i]))
+            continue;
         calibration.markers.push_back({static_cast<BodyPointIndex>(i),
                                        point->LocalPosition() / kWorldUnitsPerBodyUnit,
                                        motion._bodyPointDetected[i], point->Require<SpriteRenderer>().color});

@@ -3,6 +3,7 @@
 #include "games/action/pose_match/levels.h"
 #include "platform/body/skeleton.h"
 #include "support/game_play.h"
+#include "tracking/pose_game/motion_module.h"
 
 namespace trellis::PoseGame {
 namespace {
@@ -94,6 +95,24 @@ TEST(PoseMatch, ReloadsByItsOtherName) {
     play.Pass(0.1F);
     EXPECT_FALSE(first);
     play.WaitForStart();
+}
+
+TEST(PoseMatch, PeopleStandingAtEaseAreRecognisedAtOnce) {
+    SKIP_WITHOUT_SAMPLES();
+    // Feet together with a heel raised and the head bowed, feet wide apart, a hand at the face, bent arms.
+    for (const char* clip : {"idle", "arm_circles", "stand_drink", "elbow_flaps"}) {
+        SCOPED_TRACE(clip);
+        playtest::Session session;
+        session.OpenPanel("pose");
+        session.ChooseLevel(0);
+        session.WaitForScene();
+        const MotionModule& module = session.Find<MotionModule>();
+        ASSERT_FALSE(module.IsRecognised());
+        session.UseClip(SamplePath(fmt::format("motion/{}.csv", clip)));
+        EXPECT_TRUE(session.PassUntil([&] { return module.IsRecognised(); }, 2));
+        EXPECT_TRUE(session.PassUntil([&] { return session.Controller()._gameStarted; }, 7));
+        EXPECT_THAT(session.Errors(), testing::IsEmpty());
+    }
 }
 
 TEST(PoseMatch, ARealVideoMovesAllThirteenPoints) {
