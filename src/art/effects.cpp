@@ -4,6 +4,7 @@
 #include "art/motion.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/numerals.h"
 #include "engine/ui/world_text.h"
 
 namespace trellis::art {
@@ -189,7 +190,7 @@ void PlayShockWave(Object& anyObject, Vec3 at, float size, Color color, Vec3 nor
 void PlayFloatingText(Object& anyObject, Vec3 at, std::string text, float size, Color color) {
     constexpr float kSeconds = 1, kFadeSeconds = 0.3f;
     Object& label = anyObject.SceneRoot().AddChild("Effect", at);
-    auto& lettering = label.Add<WorldText>(std::move(text), 1.4f * size);
+    auto& lettering = label.Add<WorldText>(WithShownDigits(text), 1.4f * size);
     lettering.color = color;
     lettering.style = {.outline = 0.11f, .outlineColor = kInk};
     lettering.billboard = true;

@@ -1,6 +1,8 @@
 #include "frame/level_ladder.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/ui/image.h"
+#include "engine/ui/numerals.h"
 #include "engine/ui/text.h"
 #include "frame/hud/hud_canvas.h"
 
@@ -41,7 +43,7 @@ void LevelLadder::Hit(bool right, const std::string& sound, LadderRules::HitSoun
     if (_gameEnded) return;
     const bool atOnce = when == LadderRules::HitSound::AtOnce;
     if (atOnce) Play(sound);
-    Hud().AnnounceScore(right, [this, right, atOnce, sound] {
+    Hud().AnnounceScore(right ? kHitPoints : -kHitPoints, [this, right, atOnce, sound] {
         if (!atOnce && !_gameEnded) Play(sound);
         ApplyHit(right);
     });
@@ -56,7 +58,7 @@ void LevelLadder::ApplyHit(bool right) {
 
 void LevelLadder::SetScore(int score) {
     _score = score;
-    Hud()._scoreText->text = std::to_string(score);
+    Hud().levelFill->fillAmount = static_cast<float>(score) / kFullScore;
 }
 
 void LevelLadder::NextLvl(bool skipNext, bool dontShowVfx) {

@@ -1,5 +1,7 @@
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/typesetting.h"
 #include "frame/game_scene.h"
 #include "frame/hud/hud_canvas.h"
 #include "frame/progress.h"
@@ -93,7 +95,63 @@ TEST(Hud, InPersianTheNumbersArePersianAndThePlayerReadsFirst) {
         }
         const float playerX = RectTransform::Of(*play.GetWorld().Find("PlayerFace")).AnchoredPosition().x;
         EXPECT_EQ(playerX > 0, persian);
-        EXPECT_EQ(LocalizedLevel(2), persian ? "مرحلهٔ 2" : "Level 2");
+        EXPECT_EQ(LocalizedLevel(2), persian ? "مرحلهٔ ۲" : "Level 2");
+    }
+}
+
+// Left and right ends of a rectangle in canvas units, as it is drawn.
+std::pair<float, float> Span(Object& object) {
+    const RectTransform& rect = RectTransform::Of(object);
+    const float half = rect.Size().x / 2 * object.WorldScale().x;
+    return {rect.WorldCenter().x - half, rect.WorldCenter().x + half};
+}
+
+TEST(Hud, OnEveryScreenTheNumbersReadLargeAndNothingCoversThem) {
+    for (const auto& [width, height] : {std::pair{960, 720}, {1280, 720}, {2520, 1080}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        playtest::SessionOptions options = WithPlainGame();
+        options.screen = {.width = width, .height = height};
+        GamePlay play("plain", 0, options);
+        HudCanvas& hud = play.Hud();
+        hud.StartTimer(120);
+        hud._lvlTextHud->text = LocalizedLevel(12);
+        hud.GetScore(88888);
+        play.Pass(0.5F);
+
+        Object& score = *play.GetWorld().Find("Total");
+        const Text& digits = *score.GetInChildren<Text>();
+        for (const Text* text :
+             std::initializer_list<const Text*>{&digits, &*hud._timerText, &*hud._lvlTextHud}) {
+            const float pixels = text->Layout().size * text->object.WorldScale().x * height / Canvas::kHeight;
+            EXPECT_GE(pixels, 26) << text->object.Parent()->name;
+        }
+        // Flying points land on the star beside the digits.
+        EXPECT_FALSE(RectTransform::Of(digits.object).Contains(Vec2(hud.starLocalPos->Position())));
+        EXPECT_TRUE(RectTransform::Of(*hud.starPos).Contains(Vec2(hud.starLocalPos->Position())));
+        // The score and the star bar lie between the home button and the column.
+        EXPECT_LT(Span(*play.GetWorld().Find("quit")).second, Span(*hud.starScoreUI).first);
+        EXPECT_LT(Span(*hud.starScoreUI).second, Span(*hud._timerText->object.Parent()).first);
+        EXPECT_LT(RectTransform::Of(*hud._timerText->object.Parent()).WorldCenter().y, Canvas::kHeight / 2);
+    }
+}
+
+TEST(Hud, AnAnnouncedChangeSaysByHowMuchAndAppliesASecondLater) {
+    for (const bool persian : {false, true}) {
+        playtest::SessionOptions options = WithPlainGame();
+        options.persian = persian;
+        GamePlay play("plain", 0, options);
+        HudCanvas& hud = play.Hud();
+        int applied = 0;
+        hud.AnnounceScore(-5, [&] { ++applied; });
+        play.Pass(0.1F);
+        EXPECT_EQ(hud._scoreMinus->GetInChildren<Text>()->text, persian ? "−۵" : "−5");
+        EXPECT_TRUE(hud._scoreMinus->IsActive());
+        EXPECT_EQ(applied, 0);
+        play.Pass(1);
+        EXPECT_EQ(applied, 1);
+        hud.AnnounceScore(12, {});
+        play.Pass(0.1F);
+        EXPECT_EQ(hud._scorePlus->GetInChildren<Text>()->text, persian ? "+۱۲" : "+12");
     }
 }
 

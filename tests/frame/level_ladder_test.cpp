@@ -1,6 +1,6 @@
 #include "frame/level_ladder.h"
 
-#include "engine/ui/text.h"
+#include "engine/ui/image.h"
 #include "frame/game_scene.h"
 #include "frame/progress.h"
 #include "support/game_play.h"
@@ -27,7 +27,7 @@ public:
     void Reach(int level, int score) {
         while (Game()._currentLvl < level) Game().NextLvl(false, true);
         Game()._score = score;
-        Hud()._scoreText->text = std::to_string(score);
+        Hud().levelFill->fillAmount = static_cast<float>(score) / 100;
         Hud().GetScore(kEarlierPoints + score);
     }
 
@@ -85,7 +85,7 @@ TEST(LevelLadder, MovesByTheScore) {
 
         EXPECT_EQ(play.Game()._currentLvl, c.levelAfter);
         EXPECT_EQ(play.Game().difficulty, c.levelAfter);
-        EXPECT_EQ(play.Hud()._scoreText->text, std::to_string(c.scoreAfter));
+        EXPECT_FLOAT_EQ(play.Hud().levelFill->fillAmount, static_cast<float>(c.scoreAfter) / 100);
         EXPECT_EQ(play.Hud().Score(), LadderPlay::kEarlierPoints + c.totalAfter);
         EXPECT_EQ(play.Game().IsPlaying(), c.goesOn);
         EXPECT_EQ(play.Game()._gameStarted, c.goesOn);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/ui/numerals.h"
 #include "engine/ui/utf8.h"
 
 namespace trellis {
@@ -19,7 +20,6 @@ constexpr LineMetrics kPersianLine{.height = 1.36f, .baseline = 0.25f};
 constexpr float kEndGap = 0.09f;  // Ems.
 constexpr float kShrinkStep = 0.96f;
 constexpr int kMaxShrinkSteps = 100;
-constexpr char32_t kPersianZero = 0x06F0;
 
 struct Paragraph {
     std::u32string text;
@@ -39,22 +39,22 @@ bool IsLatinLetter(char32_t character) {
     return (character >= U'a' && character <= U'z') || (character >= U'A' && character <= U'Z');
 }
 
+bool IsDigit(char32_t character) {
+    return (character >= U'0' && character <= U'9') || (character >= 0x0660 && character <= 0x0669) ||
+           (character >= 0x06F0 && character <= 0x06F9);
+}
+
+// By its first letter; digits of either script run as the text around them, so "+۵" reads as "+5".
 bool StartsRightToLeft(std::u32string_view text) {
-    const auto letter =
-        std::find_if(text.begin(), text.end(), [](char32_t c) { return IsLatinLetter(c) || IsPersian(c); });
+    const auto letter = std::find_if(text.begin(), text.end(), [](char32_t c) {
+        return IsLatinLetter(c) || (IsPersian(c) && !IsDigit(c));
+    });
     return letter != text.end() && IsPersian(*letter);
 }
 
-void UsePersianDigits(std::u32string& text) {
-    for (auto word = text.begin(); word != text.end();) {
-        const auto end = std::find(word + 1, text.end(), U' ');
-        if (std::none_of(word, end, IsLatinLetter)) {
-            std::transform(word, end, word, [](char32_t c) -> char32_t {
-                return c >= U'0' && c <= U'9' ? kPersianZero + (c - U'0') : c;
-            });
-        }
-        word = end;
-    }
+// An outline eats into the blanks between words from both sides; they grow by as much.
+float SpaceWidening(const TextRequest& request) {
+    return 2 * request.margin;
 }
 
 Paragraph Measure(FontLibrary& fonts, std::u32string text, const TextRequest& request) {
@@ -62,7 +62,8 @@ Paragraph Measure(FontLibrary& fonts, std::u32string text, const TextRequest& re
     if (rightToLeft) UsePersianDigits(text);
     std::vector<float> offsets(text.size() + 1);
     for (const ShapedGlyph& glyph : fonts.Shape(text, request.font, rightToLeft)) {
-        offsets[glyph.character + 1] += glyph.advance;
+        offsets[glyph.character + 1] +=
+            glyph.advance + (text[glyph.character] == U' ' ? SpaceWidening(request) : 0);
     }
     std::partial_sum(offsets.begin(), offsets.end(), offsets.begin());
     return {std::move(text), rightToLeft, std::move(offsets)};
@@ -134,8 +135,17 @@ void PlaceLine(FontLibrary& fonts, const TextRequest& request, const Line& line,
     const float width = line.Width() * layout.size;
     const float left = -room / 2 + (room - width) * HorizontalShare(request.alignment);
     const Vec2 origin(left, middle - baseline * layout.size);
-    for (const ShapedGlyph& glyph : fonts.Shape(text, request.font, line.paragraph->rightToLeft)) {
-        layout.glyphs.push_back({glyph.font, glyph.index, origin + glyph.position * layout.size});
+    const bool rightToLeft = line.paragraph->rightToLeft;
+    const float widening = SpaceWidening(request) * layout.size;
+    // The blanks to the left of each character, as it is seen.
+    std::vector<int> blanksBefore(text.size() + 1);
+    for (size_t i = 0; i < text.size(); ++i) blanksBefore[i + 1] = blanksBefore[i] + (text[i] == U' ');
+    const int blanks = blanksBefore.back();
+    for (const ShapedGlyph& glyph : fonts.Shape(text, request.font, rightToLeft)) {
+        const int before = blanksBefore[glyph.character];
+        const int toTheLeft = rightToLeft ? blanks - before - (text[glyph.character] == U' ') : before;
+        const Vec2 shift(static_cast<float>(toTheLeft) * widening, 0);
+        layout.glyphs.push_back({glyph.font, glyph.index, origin + glyph.position * layout.size + shift});
     }
     const float gap = kEndGap * layout.size;
     layout.end = {line.paragraph->rightToLeft ? left - gap : left + width + gap, middle};

@@ -1,3 +1,4 @@
+#include "engine/ui/numerals.h"
 #include "engine/ui/text.h"
 #include "frame/game_controller.h"
 #include "frame/hud/hud_canvas.h"
@@ -32,14 +33,14 @@ int HudCanvas::Grade() {
     const std::string title = LocalizationManager::GetLocalizedValue("score");
     if (!GameController::instace->winLoseGame) {
         _endScoreTitleTxt->text = title;
-        _endScoreText->text = std::to_string(_currentScore);
+        _endScoreText->text = Numeral(_currentScore);
         int earned = 0;
         for (int j = 0; j < 3; ++j) earned = _currentScore >= reqScores[j] ? j + 1 : earned;
         return earned;
     }
     constexpr std::array kResultKeys{"lose", "draw", "win"};
     const int result = _playerPoints > _opponentPoints ? 2 : _playerPoints == _opponentPoints ? 1 : 0;
-    _endScoreTitleTxt->text = fmt::format("{} : {}", title, _currentScore);
+    _endScoreTitleTxt->text = fmt::format("{} : {}", title, Numeral(_currentScore));
     _endScoreText->text = LocalizationManager::GetLocalizedValue(kResultKeys[result]);
     return result + 1;
 }

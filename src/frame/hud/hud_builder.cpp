@@ -19,8 +19,8 @@ namespace trellis {
 namespace {
 
 constexpr int kSortingOrder = 10;
-constexpr float kTopRowY = -66;
-constexpr float kRightColumnX = -108;
+using hud_layout::kTopRowY;
+constexpr float kStarBarLength = 740;
 
 // Fades its object out a moment after each showing.
 class Fleeting : public DrawEffect {
@@ -38,20 +38,31 @@ private:
     float age_ = 0;
 };
 
+// The score with the star bar, centred between the home button and the timer.
 void BuildStarBar(HudCanvas& hud, HudReadouts& readouts, bool graded) {
-    hud.starScoreUI = AddRect(hud.object, "StarBar", {{-12, kTopRowY}, {740, 68}, anchor::kTop}).object;
+    hud.starScoreUI = AddRect(hud.object, "StarBar",
+                              {{hud_layout::kTopBarX, kTopRowY}, hud_layout::kTopBarSize, anchor::kTop})
+                          .object;
     // The delay hides the tenth of a second for which a new HUD shows the bar.
     hud.starScoreUI->Add<art::Appear>(0.8F, 0.2F);
-    Object& bar = AddRect(*hud.starScoreUI, "Parts").Stretch().object.SetActive(graded);
-    hud.scoreFill = art::ProgressBar(bar, {.size = {740, 34}});
+    Object& score = AddRect(*hud.starScoreUI, "Score").Stretch().object.SetActive(graded);
+    const float barX = hud_layout::kTopBarSize.x / 2 - kStarBarLength / 2;
+    Object& bar = AddRect(score, "Parts", {{barX, 0}, {kStarBarLength, 68}}).object;
+    hud.scoreFill = art::ProgressBar(bar, {.size = {kStarBarLength, 34}});
     for (Handle<Image>& star : hud.stars) {
         star = art::Icon(bar, art::glyph::kStar,
                          {.at = {370, -34}, .size = 72, .anchor = anchor::kTop, .color = art::kSilver});
     }
-    hud.starPos = AddRect(bar, "Total", {{-408, 0}, {112, 92}}).object;
-    hud.starPos->Add<Image>(art::KeyShape(art::kOrange));
-    readouts.total =
-        Localize(art::Label(*hud.starPos, "0", {.at = {0, 2}, .size = {92, 76}, .textSize = 54}));
+    // The flying points land on the star at its left end, clear of the digits.
+    Text& total = art::Badge(score, "",
+                             {.name = "Total",
+                              .at = {hud_layout::kScoreBadgeSize.x / 2, 0},
+                              .size = hud_layout::kScoreBadgeSize,
+                              .anchor = anchor::kLeft,
+                              .color = art::kOrangeDark,
+                              .icon = art::glyph::kGoldStar});
+    readouts.total = Localize(total);
+    hud.starPos = *total.object.Parent()->Find("Icon");
     hud.starLocalPos = hud.object.AddChild("Landing");
 }
 
@@ -69,36 +80,43 @@ void BuildScoreboard(HudCanvas& hud, HudReadouts& readouts) {
     readouts.versus = Localize(points);
 }
 
-// Its numbers are written in the language's own digits.
-Text& RightBadge(HudCanvas& hud, std::string name, float y, Color color, const Sprite& icon) {
-    return Localize(art::Badge(hud.object, "",
-                               {.name = std::move(name),
-                                .at = {kRightColumnX, y},
-                                .size = {164, 76},
-                                .anchor = anchor::kTopRight,
-                                .color = color,
-                                .icon = icon}));
-}
-
-Object& BuildMarker(HudCanvas& hud, const char* sign, Color color, float y) {
-    Object& marker =
-        AddRect(hud.object, sign, {{kRightColumnX - 160, y}, {92, 92}, anchor::kTopRight}).object;
+// Says by how much the score is about to change: under the score, or beside the level where there is none.
+Object& BuildMarker(Object& parent, const char* sign, Color color, Vec2 at, Vec2 anchor) {
+    Object& marker = AddRect(parent, sign, {at, hud_layout::kMarkerSize, anchor}).object;
     marker.Add<Image>(art::KeyShape(color));
-    art::Label(marker, sign, {.at = {0, 2}, .textSize = 92});
+    // Not right to left, which would put the sign after the number.
+    art::Label(marker, sign, {.at = {0, 2}, .size = hud_layout::kMarkerSize - Vec2(24, 8), .textSize = 52});
     marker.Add<art::Appear>(0.2F);
     marker.Add<Fleeting>();
     return marker.SetActive(false);
 }
 
-void BuildRightColumn(HudCanvas& hud) {
-    hud._timerText = RightBadge(hud, "Timer", kTopRowY, art::kPanelDark, "icons/stopwatch");
-    hud._scoreText = RightBadge(hud, "Score", kTopRowY - 96, art::kBlueDark, "icons/bullseye");
-    hud._lvlTextHud = RightBadge(hud, "Level", kTopRowY - 192, art::kPurpleDark, {});
-    hud._scorePlus = BuildMarker(hud, "+", art::kGood, kTopRowY - 96);
-    hud._scoreMinus = BuildMarker(hud, "−", art::kBad, kTopRowY - 192);
+void BuildMarkers(HudCanvas& hud, bool graded) {
+    const Vec2 size = hud_layout::kMarkerSize;
+    Object& parent = graded ? *hud.starScoreUI : *hud._lvlTextHud->object.Parent();
+    const Vec2 at =
+        graded ? Vec2(hud_layout::kScoreBadgeSize.x / 2, -hud_layout::kScoreBadgeSize.y / 2 - size.y / 2 - 6)
+               : Vec2(-size.x / 2 - 12, 0);
+    hud._scorePlus = BuildMarker(parent, "+", art::kGood, at, anchor::kLeft);
+    hud._scoreMinus = BuildMarker(parent, "−", art::kBad, at, anchor::kLeft);
+}
+
+void BuildRightColumn(HudCanvas& hud, HudReadouts& readouts) {
+    hud._timerText = AddHudCounter(hud, "Timer", "icons/stopwatch", art::kPanelDark);
+    hud._scoreText = AddHudCounter(hud, "Target", "icons/bullseye", art::kBlueDark);
+    hud._lvlTextHud = AddHudCounter(hud, "Level", {}, art::kPanelDark);
+    // The level's progress towards the next one fills the level's badge.
+    Object& plate = *hud._lvlTextHud->object.Parent();
+    const Shape glossy{.radius = Shape::kRound, .bottom = Rgb(0xE6DAFF), .gloss = 0.4F};
+    hud.levelFill = AddRect(plate, "Fill").Stretch(Vec2(7)).object.Add<Image>(glossy, art::kPurple);
+    hud.levelFill->fillMethod = FillMethod::Grow;
+    hud.levelFill->fillAmount = 0;
+    hud.levelFill->object.SetSiblingIndex(0);
     for (const Handle<Text>& label : {hud._timerText, hud._scoreText, hud._lvlTextHud}) {
-        label->object.Parent()->SetActive(false).Add<art::Appear>();
+        label->object.Parent()->SetActive(false);
     }
+    // These are the HUD's own to show and hide.
+    readouts.counters.clear();
 }
 
 void BuildBanner(HudCanvas& hud) {
@@ -135,6 +153,21 @@ void BuildCelebration(Object& effect) {
 
 }  // namespace
 
+Text& AddHudCounter(HudCanvas& hud, std::string name, const Sprite& icon, Color color) {
+    Text& label = Localize(art::Badge(hud.object, "",
+                                      {.name = std::move(name),
+                                       .size = hud_layout::kColumnBadgeSize,
+                                       .anchor = anchor::kTopRight,
+                                       .color = color,
+                                       .icon = icon}));
+    Object& box = *label.object.Parent();
+    box.Add<art::Appear>();
+    auto& readouts = hud.object.Require<HudReadouts>();
+    readouts.column.push_back(box);
+    readouts.counters.push_back(box);
+    return label;
+}
+
 HudCanvas& BuildHud(Object& scene, const std::vector<ReqScores>& levelsReqScores) {
     Object& canvas = AddCanvas(scene, "Hud", kSortingOrder).object;
     canvas.Add<AudioSource>();
@@ -150,7 +183,8 @@ HudCanvas& BuildHud(Object& scene, const std::vector<ReqScores>& levelsReqScores
 
     BuildStarBar(hud, readouts, graded);
     BuildScoreboard(hud, readouts);
-    BuildRightColumn(hud);
+    BuildRightColumn(hud, readouts);
+    BuildMarkers(hud, graded);
     BuildBanner(hud);
     BuildNotice(hud);
     hud.backBtn = AddHomeBtn(canvas);

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
+#include "engine/ui/numerals.h"
 #include "engine/ui/text.h"
 #include "frame/game_controller.h"
 #include "frame/hud/point_mover.h"
@@ -24,7 +25,7 @@ float Share(int part, int whole) {
 }  // namespace
 
 std::string LocalizedLevel(int level) {
-    return Localized("level", {std::to_string(level)});
+    return Localized("level", {Numeral(level)});
 }
 
 void HudCanvas::OnCreate() {
@@ -73,12 +74,13 @@ void HudCanvas::GiveStar(Vec3 pos, int point, bool isLocalPos, float starScale) 
     if (isLocalPos) copy.SetLocalPosition(pos);
 }
 
-void HudCanvas::AnnounceScore(bool plus, std::function<void()> apply) {
-    if (!earnedStars_) announced_.push_back({std::move(apply), RunAsync(Announce(plus))});
+void HudCanvas::AnnounceScore(int points, std::function<void()> apply) {
+    if (!earnedStars_) announced_.push_back({std::move(apply), RunAsync(Announce(points))});
 }
 
-Sequence HudCanvas::Announce(bool plus) {
-    const Handle<Object> marker = plus ? _scorePlus : _scoreMinus;
+Sequence HudCanvas::Announce(int points) {
+    const Handle<Object> marker = points >= 0 ? _scorePlus : _scoreMinus;
+    marker->GetInChildren<Text>()->text = (points >= 0 ? "+" : "−") + Numeral(std::abs(points));
     marker->SetActive(false);
     co_await Milliseconds(1);
     marker->SetActive(true);
@@ -90,7 +92,7 @@ void HudCanvas::ApplyOldestAnnounced() {
     const Announced oldest = std::move(announced_.front());
     announced_.erase(announced_.begin());
     oldest.wait.Stop();
-    oldest.apply();
+    if (oldest.apply) oldest.apply();
 }
 
 Object& HudCanvas::TimerBox() const {
@@ -99,7 +101,7 @@ Object& HudCanvas::TimerBox() const {
 
 void HudCanvas::ShowTime(int seconds) {
     TimerBox().SetActive(true);
-    _timerText->text = std::to_string(seconds);
+    _timerText->text = Numeral(seconds);
 }
 
 void HudCanvas::StartTimer(int time) {
@@ -133,7 +135,9 @@ void HudCanvas::OpponentGetPoint(int point, bool showNotif) {
 void HudCanvas::AddVersusPoint(bool toPlayer, int point, bool showNotif) {
     if (earnedStars_) return;
     (toPlayer ? _playerPoints : _opponentPoints) += point;
-    if (showNotif) ShowNotif(fmt::format("{}   -   {}", _playerPoints, _opponentPoints), kPointNoticeSeconds);
+    if (showNotif)
+        ShowNotif(WithShownDigits(fmt::format("{}   -   {}", _playerPoints, _opponentPoints)),
+                  kPointNoticeSeconds);
     PlaySfx(toPlayer ? kPlayerPointSfx : kOpponentPointSfx);
     pointScored.Raise(toPlayer);
 }

@@ -39,9 +39,9 @@ public:
     // Sends a flying point from `pos` to the star bar; in versus mode adds 1 at once.
     void GiveStar(Vec3 pos, int point, bool isLocalPos, float starScale);
 
-    // Flashes the plus or the minus marker and calls `apply` a real second later, or just before grading
-    // if the play ends sooner. For games that keep a score of their own.
-    void AnnounceScore(bool plus, std::function<void()> apply);
+    // Flashes "+points" or "−points" under the score and calls `apply` (when it is set) a real second later,
+    // or just before grading if the play ends sooner. For games that keep a score of their own.
+    void AnnounceScore(int points, std::function<void()> apply);
 
     // Counts `time` real seconds down and calls the controller's EndTime a second after showing 0.
     void StartTimer(int time);
@@ -82,8 +82,10 @@ public:
     // Widgets that games drive. A label's box, its parent object, shows while the label has a text.
     Handle<Text> _scoreText;
     Handle<Text> _lvlTextHud;
-    Handle<Text> _lvlText;      // The banner; show and hide its own object.
-    Handle<Text> _timerText;    // Its parent is the timer box.
+    Handle<Text> _lvlText;    // The banner; show and hide its own object.
+    Handle<Text> _timerText;  // Its parent is the timer box.
+    // Fills the level's badge; a level ladder shows how near the next level is.
+    Handle<Image> levelFill;
     Handle<Object> _scorePlus;  // Showing it again replays its appearance.
     Handle<Object> _scoreMinus;
     Template _celebrationVfx;
@@ -119,7 +121,7 @@ private:
 
     Object& TimerBox() const;
     void PlaceStarMarkers();
-    Sequence Announce(bool plus);
+    Sequence Announce(int points);
     void ApplyOldestAnnounced();
     Sequence CountDown(int time);
     void AddVersusPoint(bool toPlayer, int point, bool showNotif);

@@ -5,8 +5,11 @@
 #include "art/widgets/widgets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/numerals.h"
 #include "engine/ui/text.h"
+#include "engine/ui/utf8.h"
 #include "frame/game_controller.h"
 
 namespace trellis {
@@ -20,13 +23,34 @@ void Pop(Object& object, float punch) {
 }  // namespace
 
 void HudReadouts::OnLateUpdate() {
-    total->text = std::to_string(hud_.Score());
+    total->text = Numeral(hud_.Score());
     for (const Handle<Text>& label : {hud_._scoreText, hud_._lvlTextHud}) {
         label->object.Parent()->SetActive(!label->text.empty());
     }
+    LayOut();
     ShowVersusPoints();
     CelebrateNewStars();
     WarnOfTimeOut();
+}
+
+void HudReadouts::LayOut() {
+    using namespace hud_layout;
+    // A narrow screen shrinks the top bar to fit between the home button and the column.
+    const float width = CanvasSize(GetWorld()).x;
+    const float room = width - kLeftRoom - kRightRoom;
+    RectTransform::Of(*hud_.starScoreUI)
+        .SetAnchoredPosition({(kLeftRoom - kRightRoom) / 2, kTopRowY})
+        .object.SetLocalScale(std::min(1.0F, room / kTopBarSize.x));
+    hud_.starLocalPos->SetPosition(hud_.starPos->Position());
+
+    for (const Handle<Object>& box : counters) box->SetActive(GameController::instace->_gameStarted);
+    float top = kColumnTop;
+    for (const Handle<Object>& box : column) {
+        if (!box->IsActive()) continue;
+        RectTransform& rect = RectTransform::Of(*box);
+        rect.SetAnchoredPosition({-kColumnInset - rect.Size().x / 2, -top - rect.Size().y / 2});
+        top += rect.Size().y + kColumnGap;
+    }
 }
 
 // From the first point on, as a race has none.
@@ -34,7 +58,8 @@ void HudReadouts::ShowVersusPoints() {
     const bool anyPoints = hud_.PlayerPoints() + hud_.OpponentPoints() > 0;
     Object& board = *versus->object.Parent();
     board.SetActive(anyPoints && GameController::instace->winLoseGame && !hud_.EndStars());
-    const std::string points = fmt::format("{}  :  {}", hud_.PlayerPoints(), hud_.OpponentPoints());
+    const std::string points =
+        WithShownDigits(fmt::format("{}  :  {}", hud_.PlayerPoints(), hud_.OpponentPoints()));
     if (std::exchange(versus->text, points) != points) Pop(board, 0.2F);
 }
 
@@ -51,7 +76,7 @@ void HudReadouts::CelebrateNewStars() {
 void HudReadouts::WarnOfTimeOut() {
     Text& timer = *hud_._timerText;
     if (std::exchange(shownTime_, timer.text) == timer.text) return;
-    const bool lastSeconds = timer.text.size() == 1;
+    const bool lastSeconds = Utf8Length(timer.text) == 1;
     timer.color = lastSeconds ? art::kRedLight : art::kTextLight;
     if (lastSeconds) Pop(timer.object, 0.4F);
 }

@@ -1,10 +1,29 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "frame/hud/hud_canvas.h"
 
 namespace trellis {
+
+// Where the HUD's pieces go, in canvas units: the home button in the top left corner, the score and the star
+// bar beside it, and a column of read-outs, the timer first, down the right side.
+namespace hud_layout {
+inline constexpr float kTopRowY = -66;
+inline constexpr Vec2 kScoreBadgeSize{250, 88};
+inline constexpr Vec2 kTopBarSize{kScoreBadgeSize.x + 16 + 740, 92};
+inline constexpr float kTopBarX = -62;
+inline constexpr Vec2 kColumnBadgeSize{210, 76};
+inline constexpr Vec2 kMarkerSize{128, 68};
+// From the screen's edges to what the home button and the column, with the icons that stand out of their
+// left ends, leave free.
+inline constexpr float kLeftRoom = 150;
+inline constexpr float kRightRoom = 276;
+inline constexpr float kColumnInset = 24;
+inline constexpr float kColumnTop = 28;
+inline constexpr float kColumnGap = 10;
+}  // namespace hud_layout
 
 // The HUD's looks, beside the HudCanvas on its object: shows its numbers and makes changes catch the eye.
 class HudReadouts : public Component {
@@ -13,8 +32,13 @@ public:
 
     Handle<Text> total;
     Handle<Text> versus;
+    // From the top, the boxes of the right column; those that are hidden take no room.
+    std::vector<Handle<Object>> column;
+    // Those of the column that the game added, which show during the play.
+    std::vector<Handle<Object>> counters;
 
 private:
+    void LayOut();
     void ShowVersusPoints();
     void CelebrateNewStars();
     void WarnOfTimeOut();

@@ -1,6 +1,7 @@
 #include "frame/localization/localization_manager.h"
 
 #include "engine/scene/world.h"
+#include "engine/ui/numerals.h"
 #include "frame/localization/csv_loader.h"
 #include "platform/files.h"
 #include "platform/services.h"
@@ -45,6 +46,8 @@ const LanguageProperties* FindLanguage(int index) {
 void LocalizationManager::Attach(World& world) {
     _store = world.Use<LanguageStore>();
     _currentLanguageIndex = kUnread;
+    // Persian is the only language that is written right to left, and the only one with digits of its own.
+    SetDigitsSource([] { return IsRightToLeft() ? Digits::Persian : Digits::Latin; });
 }
 
 std::string LocalizationManager::GetLocalizedValue(const std::string& key) {

@@ -2,6 +2,7 @@
 
 #include "art/widgets/effects.h"
 #include "engine/scene/world.h"
+#include "engine/ui/numerals.h"
 #include "frame/localization/localize_text.h"
 #include "frame/menu/game_controller_menu.h"
 #include "frame/progress.h"
@@ -43,8 +44,9 @@ void GamePanel::LightBodyParts(const std::string& id) {
 void GamePanel::ShowRecord(const std::string& id) {
     const Progress progress(Settings(), id);
     const int minutes = progress.PlaySeconds() / kSecondsPerMinute;
-    playtimeTxt->text = fmt::format("{} : {} {}", Localized("PlayTime"), minutes, Localized("Minute"));
-    highScoreTxt->text = fmt::format("{} : {}", Localized("HighScore"), progress.HighScore());
+    playtimeTxt->text =
+        fmt::format("{} : {} {}", Localized("PlayTime"), Numeral(minutes), Localized("Minute"));
+    highScoreTxt->text = fmt::format("{} : {}", Localized("HighScore"), Numeral(progress.HighScore()));
 }
 
 void GamePanel::OnStartGameBtn() {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/ui/numerals.h"
 #include "engine/ui/utf8.h"
 #include "frame/localization/localize_text.h"
 
@@ -28,7 +29,7 @@ std::string Shortened(std::string_view name) {
 
 void Write(const LeaderboardList::Row& row, std::string_view name, const std::string& score, bool own) {
     row.username->text = Shortened(name);
-    row.score->text = score;
+    row.score->text = WithShownDigits(score);
     row.background->color = own ? LeaderboardList::kOwnRow : Color();
 }
 
@@ -38,7 +39,7 @@ void LeaderboardList::Show(const Leaderboard& board, const std::string& me) {
     gameName->text = Localized(board.gameId);
     gamePicture->sprite = "tiles/" + board.gameId;
     for (const Row& row : rows) Write(row, "", "", false);
-    rows.back().rank->text = std::to_string(kRows);
+    rows.back().rank->text = Numeral(kRows);
 
     bool found = false;
     for (const platform::LeaderboardRecord& record : board.Records) {
@@ -52,7 +53,7 @@ void LeaderboardList::Show(const Leaderboard& board, const std::string& me) {
     if (found) return;
     for (const platform::LeaderboardRecord& record : board.OwnerRecords) {
         if (RankOf(record) < 1) continue;
-        rows.back().rank->text = std::to_string(RankOf(record));
+        rows.back().rank->text = Numeral(RankOf(record));
         Write(rows.back(), me, record.Score, true);
     }
 }

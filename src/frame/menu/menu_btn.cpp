@@ -1,5 +1,6 @@
 #include "frame/menu/menu_btn.h"
 
+#include "engine/ui/numerals.h"
 #include "engine/ui/text.h"
 #include "frame/menu/game_controller_menu.h"
 #include "frame/progress.h"
@@ -15,8 +16,7 @@ void MenuBtn::OnCreate() {
     HoverButton::OnCreate();
     if (!isLvlBtn) return;
     lvl = LevelOfButton(btnId);
-    // A right-to-left label draws these digits as Persian ones.
-    btnTxt->text = std::to_string(lvl + 1);
+    btnTxt->text = Numeral(lvl + 1);
 }
 
 void MenuBtn::Refresh() {

@@ -1,3 +1,4 @@
+#include "engine/ui/numerals.h"
 #include "frame/localization/localization_manager.h"
 #include "frame/localization/localize_text.h"
 #include "frame/menu/game_controller_menu.h"
@@ -59,7 +60,7 @@ LeaderboardList::Row AddRow(Object& list, int index) {
     }
     art::LabelOptions cell{.at = rankAt, .size = {80, 52}, .textSize = 34, .color = art::kTextDark};
     Text& rank = AddText(row, "", cell);
-    rank.text = std::to_string(index + 1);
+    rank.text = Numeral(index + 1);
 
     // A name runs as its own letters do, whatever the language.
     cell.at = InReadingOrder({-42, 0});

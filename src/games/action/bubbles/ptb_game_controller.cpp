@@ -53,11 +53,7 @@ void PTBGameController::ChangeScore(int changeValue) {
     HudCanvas& hud = *HudCanvas::Instance;
     score += changeValue;
     hud.GetScore(changeValue);
-    hud._scorePlus->GetInChildren<Text>()->text = "+" + std::to_string(changeValue);
-    hud.AnnounceScore(true, [this, &hud] {
-        hud._scoreText->text = Localized("score") + ": " + std::to_string(score);
-        hud._scorePlus->SetActive(false);
-    });
+    hud.AnnounceScore(changeValue, {});
 }
 
 }  // namespace trellis::PopTheBubble

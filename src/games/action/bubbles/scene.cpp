@@ -177,14 +177,6 @@ Object& AddSideHint(HudCanvas& hud, const char* key, const char* icon, float sid
 void FitHud(HudCanvas& hud) {
     hud._startText1 = AddSideHint(hud, "bubbles.kick", "bubbles/shoe", -1);
     hud._startText2 = AddSideHint(hud, "bubbles.pop", "icons/raised-hand-default", 1);
-    // The score box holds a word as well as the number.
-    constexpr Vec2 kExtraWidth{130, 0};
-    RectTransform& label = hud._scoreText->rect;
-    RectTransform& box = RectTransform::Of(*label.object.Parent());
-    RectTransform& marker = RectTransform::Of(*hud._scorePlus);
-    label.SetSize(label.Size() + kExtraWidth);
-    box.SetSize(box.Size() + kExtraWidth).SetAnchoredPosition(box.AnchoredPosition() - kExtraWidth / 2.F);
-    marker.SetAnchoredPosition(marker.AnchoredPosition() - kExtraWidth);
 }
 
 void BuildScene(Object& scene) {

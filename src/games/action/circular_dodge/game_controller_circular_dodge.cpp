@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/ui/numerals.h"
 #include "engine/ui/text.h"
 #include "frame/hud/hud_canvas.h"
 #include "frame/localization/localize_text.h"
@@ -77,13 +78,13 @@ void Controller::StartTheGame() {
 void Controller::ScoreCounter(int addScore) {
     GameSceneManager3& manager = *GameSceneManager3::ins;
     Score += addScore;
-    ScoreText->text = std::to_string(Score);
+    ScoreText->text = Numeral(Score);
     Pop(ScoreText);
     if (Score >= manager.levelupScore) {
         manager.LevelUp();
         Pop(LevelText);
     }
-    if (LevelText) LevelText->text = fmt::format("Level{}", manager.curLevel + 1);
+    if (LevelText) LevelText->text = "Level" + Numeral(manager.curLevel + 1);
 }
 
 void Controller::Pop(const Handle<Text>& label) {
@@ -106,9 +107,9 @@ void Controller::ShowGameOver() {
     GameoverPanel->SetActive(!_gameEnded);
     preferences.LastScore.Set(Score);
     HighScore();
-    gameoverScoreText->text = std::to_string(preferences.LastScore.Get());
+    gameoverScoreText->text = Numeral(preferences.LastScore.Get());
     gameoverHighScoreText->text =
-        Localized("circulardodge.highScore", {std::to_string(preferences.HighScore.Get())});
+        Localized("circulardodge.highScore", {Numeral(preferences.HighScore.Get())});
     // The panel's buttons leave before the end screen could store what the run has earned.
     HudCanvas::Instance->StorePlay();
 }

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
+#include "engine/ui/numerals.h"
 #include "engine/ui/text.h"
 #include "frame/localization/localize_text.h"
 #include "frame/menu_choice.h"
@@ -65,8 +66,8 @@ void MenuController::Close(Object& panel, Animator& animator) {
 
 void MenuController::DisplayScore() {
     const GamePreferences preferences(Settings());
-    LastScoreText->text = Localized("circulardodge.last", {std::to_string(preferences.LastScore.Get())});
-    HighScoreText->text = Localized("circulardodge.best", {std::to_string(preferences.HighScore.Get())});
+    LastScoreText->text = Localized("circulardodge.last", {Numeral(preferences.LastScore.Get())});
+    HighScoreText->text = Localized("circulardodge.best", {Numeral(preferences.HighScore.Get())});
 }
 
 void MenuController::PlayClickAudio(int index) {

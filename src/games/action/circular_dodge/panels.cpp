@@ -1,7 +1,9 @@
 #include "art/widgets/widgets.h"
 #include "engine/animation/animator.h"
+#include "engine/ui/numerals.h"
 #include "frame/buttons/hand_marker.h"
 #include "frame/buttons/hover_button.h"
+#include "frame/hud/hud_builder.h"
 #include "frame/localization/localize_text.h"
 #include "games/action/circular_dodge/parts.h"
 
@@ -140,13 +142,8 @@ void BuildExitPanel(Object& canvas, Controller& game, MenuController& menu) {
 
 void BuildPanels(Object& scene, Controller& game, MenuController& menu) {
     Object& canvas = AddCanvas(scene, "Panels", kSortingOrder).object;
-    game.ScoreText = Badge(canvas, "0",
-                           {.name = "Counter",
-                            .at = {125, -175},
-                            .size = {164, 76},
-                            .anchor = anchor::kTopLeft,
-                            .color = kTealDark,
-                            .icon = "icons/gem-stone"});
+    game.ScoreText = AddHudCounter(*scene.GetInChildren<HudCanvas>(), "Gems", "icons/gem-stone", kTealDark);
+    game.ScoreText->text = Numeral(0);
     BuildStartPanel(canvas, game, menu);
     BuildGameOverPanel(canvas, game, menu);
     BuildSettingsPanel(canvas, game, menu);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/ui/numerals.h"
 #include "engine/ui/world_text.h"
 #include "frame/menu_choice.h"
 #include "games/action/duck_hunt/game_controller_duck_hunt.h"
@@ -80,7 +81,7 @@ void Duck::NewMove() {
 
 void Duck::Shot() {
     tween::KillAll(object);
-    scoreTxt->text = std::to_string(score);
+    scoreTxt->text = Numeral(score);
     duck->Require<AudioSource>().Stop();
     hit.Raise();
     Run(Fall());

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/numerals.h"
 #include "engine/ui/world_text.h"
 #include "frame/hud/hud_canvas.h"
 #include "games/action/duck_hunt/duck.h"
@@ -113,7 +114,7 @@ void GameController_DuckHunt::DuckFall() {
 void GameController_DuckHunt::GotDuck(float x, int score) {
     sndDuckGroundHit->Play();
     totalScore += score;
-    scoreTxt->text = std::to_string(totalScore);
+    scoreTxt->text = Numeral(totalScore);
     HudCanvas::Instance->GetScore(score);
     uiDucks.at(duckCount - 1)->color = kShotMarker;
     landed.Raise(x);

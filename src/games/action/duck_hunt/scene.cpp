@@ -4,6 +4,7 @@
 #include "art/sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "engine/ui/numerals.h"
 #include "engine/ui/world_text.h"
 #include "frame/game_entry.h"
 #include "frame/game_scene.h"
@@ -69,7 +70,7 @@ void BuildScoreboard(Object& scene, Game& game) {
         const Vec2 at{-4.5F + kMarkerSpacing * static_cast<float>(i), 0.02F};
         game.uiDucks.emplace_back(AddPicture(board, "marker", at, 0.62F, kBoardOrder, kMarkerWaiting));
     }
-    game.scoreTxt = board.AddChild("Total", {3.85F, 0.02F, 0}).Add<WorldText>("0", 0.7F);
+    game.scoreTxt = board.AddChild("Total", {3.85F, 0.02F, 0}).Add<WorldText>(Numeral(0), 0.7F);
     game.scoreTxt->color = kYellow;
     game.scoreTxt->sortingOrder = kBoardOrder + 1;
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/numerals.h"
 #include "engine/ui/text.h"
 #include "frame/util/scene_components.h"
 #include "frame/util/util.h"
@@ -117,7 +118,7 @@ void Controller::InitGame() {
 
 void Controller::UpdateLevel() {
     const int index = GameSceneController::ins->curLevel;
-    if (progressCanvas) Write(progressCanvas->Find("Text"), std::to_string(index + 1));
+    if (progressCanvas) Write(progressCanvas->Find("Text"), Numeral(index + 1));
     LogInfo(">>>>>>>>>>>>>>>>>>> {}", index);
     enemyCount = kSpawnCount;
     spawnList.clear();
@@ -150,7 +151,8 @@ void Controller::OnUpdate() {
 void Controller::StepClock() {
     playtime -= Time().Delta();
     const int seconds = std::max(0, static_cast<int>(playtime));
-    if (t_playTime) t_playTime->text = fmt::format("{}:{:02}", seconds / 60 % 60, seconds % 60);
+    if (t_playTime)
+        t_playTime->text = WithShownDigits(fmt::format("{}:{:02}", seconds / 60 % 60, seconds % 60));
 }
 
 void Controller::StepCounter() {
@@ -237,7 +239,8 @@ void Controller::HitBonus() {
 
 void Controller::MinusScore(const Object& shot) {
     if (bonusEffect)
-        Write(Instantiate(bonusEffect, shot.Position()).Find("Text"), fmt::format("-{}", kTreePenalty));
+        Write(Instantiate(bonusEffect, shot.Position()).Find("Text"),
+              WithShownDigits(fmt::format("-{}", kTreePenalty)));
     ChangeScore(-kTreePenalty);
 }
 
@@ -253,7 +256,7 @@ void Controller::ChangeScore(int change) {
 }
 
 void Controller::ShowCounter(float value) const {
-    Write(scoreText, fmt::format("{}/{}", static_cast<int>(value), clearScore));
+    Write(scoreText, Numeral(static_cast<int>(value)));
 }
 
 void Controller::ShowProgress() const {

@@ -6,6 +6,7 @@
 #include "frame/buttons/hand_marker.h"
 #include "frame/buttons/hover_button.h"
 #include "frame/game_scene.h"
+#include "frame/hud/hud_builder.h"
 #include "frame/hud/move_demo.h"
 #include "frame/localization/localize_text.h"
 #include "games/action/forest_defence/scene_components.h"
@@ -60,13 +61,8 @@ void ShowSwipes(float seconds, platform::BodyIntent& body) {
                      .speed = windingUp ? 900.F : 2600.F};
 }
 
-void BuildCounter(Controller& game) {
-    Object& card = AddRect(*game.gameCanvas, "Counter", {{150, -190}, {230, 110}, anchor::kTopLeft}).object;
-    card.Add<Appear>();
-    game.scoreText =
-        Badge(card, "", {.at = {10, 18}, .size = {220, 64}, .color = kGreenDark, .icon = "icons/red-apple"})
-            .object;
-    game.progressCanvas = ProgressBar(card, {.at = {10, -40}, .size = {190, 16}, .color = kLime}).object;
+void BuildCounter(Controller& game, HudCanvas& hud) {
+    game.scoreText = AddHudCounter(hud, "Apples", "icons/red-apple", kGreenDark).object;
 }
 
 void BuildBanner(Controller& game) {
@@ -105,7 +101,7 @@ void BuildInterface(Controller& game, HudCanvas& hud) {
     Object& scene = game.object.SceneRoot();
     Object& canvas = AddCanvas(scene, "Interface", kSortingOrder).object;
     game.gameCanvas = AddRect(canvas, "Play").Stretch().object.SetActive(false);
-    BuildCounter(game);
+    BuildCounter(game, hud);
     BuildBanner(game);
     // Below the far end, where it would hide the arrows.
     hud._lvlText->rect.SetAnchoredPosition({0, 55});

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/ui/numerals.h"
 #include "engine/ui/text.h"
 #include "frame/hud/hud_canvas.h"
 
@@ -37,7 +38,6 @@ void GameManager::StartGame() {
     leftHand->StartSlice();
     _music->volume = kMusicVolume;
     StartLevelTimer();
-    HudCanvas::Instance->_scoreText->text = std::to_string(_score);
     HudCanvas::Instance->ShowStartTexts();
 }
 

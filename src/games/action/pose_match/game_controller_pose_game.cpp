@@ -128,13 +128,11 @@ Handle<Object> GameController_PoseGame::RatingOf(int points, int maximum) const 
 
 Sequence GameController_PoseGame::AddScore(int points, int maximum) {
     HudCanvas& hud = *HudCanvas::Instance;
-    hud._scorePlus->GetInChildren<Text>()->text = fmt::format("+{}", points);
     if (const Handle<Object> rating = RatingOf(points, maximum)) rating->SetActive(true);
-    hud.AnnounceScore(true, [this, &hud, points, maximum] {
+    hud.AnnounceScore(points, [this, &hud, points, maximum] {
         _score += points;
         maxScore += maximum;
         LogInfo("{}/{}", _score, maxScore);
-        hud._scoreText->text = std::to_string(_score);
         hud.GetScore(points);
     });
     co_await Milliseconds(kRatingMilliseconds);

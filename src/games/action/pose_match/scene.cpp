@@ -82,9 +82,6 @@ void BuildReadouts(Game& game, HudCanvas& hud) {
     game.excellent = AddCaption(hud, "pose.excellent", kCaptionAt, 104, kAccent);
     game.verygood = AddCaption(hud, "pose.verygood", kCaptionAt, 92, kLimeLight);
     game.good = AddCaption(hud, "pose.good", kCaptionAt, 84, kWhite);
-    Text& plus = *hud._scorePlus->GetInChildren<Text>();
-    plus.rect.SetSize({76, 76});
-    plus.size = 56;
 
     Image& dial = Panel(hud.object,
                         {.name = "Stopwatch", .at = {-450, 170}, .size = Vec2(170), .radius = Shape::kRound});

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/numerals.h"
 #include "engine/ui/text.h"
 #include "frame/hud/hud_canvas.h"
 #include "games/ball/ball_pack/lanes.h"
@@ -33,7 +34,6 @@ void GameController_BallPack::StartGame() {
                                   // level 1.
     StartButton();
     StartLevelTimer();
-    HudCanvas::Instance->_scoreText->text = std::to_string(_score);
     _spawner->timeToSpawn = kFirstSpawnSeconds;
 }
 

@@ -1,5 +1,6 @@
 #include "games/ball/ball_road/end_panel.h"
 
+#include "engine/ui/numerals.h"
 #include "frame/localization/localize_text.h"
 #include "games/ball/ball_road/audio_manager.h"
 #include "games/ball/ball_road/game_controller_ball_road.h"
@@ -17,14 +18,14 @@ int PercentOfFailedStage(float share) {
 }  // namespace
 
 void EndPanel::OnEnable() {
-    textStage->text = Localized("ballroad.stage", {std::to_string(StoredStage(Settings()))});
+    textStage->text = Localized("ballroad.stage", {Numeral(StoredStage(Settings()))});
     if (gameManager->gameStatus == GameStatus::FINISHED) {
         percentCompleted->text = Localized("ballroad.completed");
         percentCompleted->color = kCompletedColor;
         buttonText->text = Localized("ballroad.next");
     } else if (gameManager->gameStatus == GameStatus::GAMEOVER) {
         percent = PercentOfFailedStage(gameManager->fillAmount);
-        percentCompleted->text = Localized("ballroad.percent", {std::to_string(percent)});
+        percentCompleted->text = Localized("ballroad.percent", {Numeral(percent)});
         buttonText->text = Localized("ballroad.again");
     }
 }

@@ -1,6 +1,7 @@
 #include "games/ball/head_catch/game_controller_head_ball.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/ui/numerals.h"
 #include "engine/ui/text.h"
 #include "frame/hud/hud_canvas.h"
 #include "games/ball/head_catch/head_ball_obj.h"
@@ -64,7 +65,8 @@ void GameController_HeadBall::MakeBall(Source source) {
 }
 
 void GameController_HeadBall::UpdateRateText() {
-    _rateText->text = fmt::format("{}/{}", _trueTouches + _trueUntouches, _totalCreatedBalls);
+    _rateText->text =
+        WithShownDigits(fmt::format("{}/{}", _trueTouches + _trueUntouches, _totalCreatedBalls));
 }
 
 void GameController_HeadBall::OnTouchBall(bool isBadBll) {

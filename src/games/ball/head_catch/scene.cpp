@@ -9,6 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "frame/game_entry.h"
 #include "frame/game_scene.h"
+#include "frame/hud/hud_builder.h"
 #include "games/ball/head_catch/head_ball_obj.h"
 #include "games/ball/head_catch/pool.h"
 
@@ -117,9 +118,7 @@ void BuildScene(Object& scene) {
                                            .sceneTakesOverModule = true,
                                            .startText1 = "headcatch.good",
                                            .startText2 = "headcatch.bad"});
-    game._rateText = Badge(
-        hud.object, "0/0",
-        {.at = {-130, 70}, .size = {200, 76}, .anchor = anchor::kBottomRight, .icon = "icons/soccer-ball"});
+    game._rateText = AddHudCounter(hud, "Balls", "icons/soccer-ball", kBlueDark);
     game._whistle = sound::kWhistle;
     game._out = sound::kWrong;
     game._cheers = sound::kPerfect;

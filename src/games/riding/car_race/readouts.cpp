@@ -3,6 +3,7 @@
 #include "art/widgets/widgets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/tween.h"
+#include "engine/ui/numerals.h"
 #include "frame/game_scene.h"
 #include "frame/localization/localize_text.h"
 #include "games/riding/car_race/race_show.h"
@@ -60,7 +61,7 @@ private:
     }
 
     void ShowLap(int lap) {
-        lapText_.text = Localized("driving.lap", {std::to_string(lap), std::to_string(race_->loopCount)});
+        lapText_.text = Localized("driving.lap", {Numeral(lap), Numeral(race_->loopCount)});
         if (lap < race_->loopCount || !race_->IsPlaying()) return;
         hud_.ShowNotif(Localized("driving.lastLap"), 1.2F);
         PlaySound(*this, sound::kCheer);

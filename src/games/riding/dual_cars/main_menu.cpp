@@ -1,6 +1,7 @@
 #include "games/riding/dual_cars/main_menu.h"
 
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/numerals.h"
 #include "engine/ui/text.h"
 #include "games/riding/dual_cars/sound_manager.h"
 #include "games/riding/dual_cars/triggers.h"
@@ -23,7 +24,7 @@ void MainMenuScript::OnStart() {
         Repeat(Wobble(*comment, 0.05F));
     for (const auto& title : {m_gameTitle, m_HowToPlay})
         Repeat(tween::Scale(*title, 0.98F, 0.21F).SetEase(Ease::InOutFlash));
-    bestScoreText->text = std::to_string(Settings().GetInt("bestscore"));
+    bestScoreText->text = Numeral(Settings().GetInt("bestscore"));
 }
 
 void MainMenuScript::Play() {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider_2d.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/numerals.h"
 #include "engine/ui/text.h"
 #include "games/riding/rocket_flight/flying_things.h"
 #include "games/riding/rocket_flight/game_controller_rocket_fly.h"
@@ -45,7 +46,7 @@ void Player::OnTriggerEnter(Collider2D& other) {
 }
 
 void DiamondScore::IncreaseDiamonds() {
-    if (gameIsPlayNow) text->text = std::to_string(++diamonds_);
+    if (gameIsPlayNow) text->text = Numeral(++diamonds_);
 }
 
 void DiamondScore::SaveDiamonds() const {

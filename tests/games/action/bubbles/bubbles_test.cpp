@@ -45,10 +45,9 @@ TEST_F(Bubbles, PopOnlyAfterAKickAndCountOnceOnBothScores) {
     EXPECT_FALSE(bubble);
     EXPECT_EQ(game.score, 1);
     EXPECT_EQ(play.Hud().Score(), 1);
-    EXPECT_NE(play.Hud()._scoreText->text, "Score: 1");
-    play.Pass(1);
-    EXPECT_EQ(play.Hud()._scoreText->text, "Score: 1");
-    EXPECT_FALSE(play.Hud()._scorePlus->IsActive());
+    EXPECT_TRUE(play.Hud()._scorePlus->IsActive());
+    play.Pass(1.5F);
+    EXPECT_EQ(play.Hud().Score(), 1);
 }
 
 TEST_F(Bubbles, StartOnBothSidesClearOfTheMiddleAndStopComingAtTheEnd) {
