@@ -1,4 +1,5 @@
 #include "art/widgets/widgets.h"
+#include "engine/scene/world.h"
 
 namespace trellis::art {
 namespace {
@@ -28,6 +29,31 @@ Text& AddBanner(Object& card, std::string title, const PopupOptions& options) {
                   .textSize = kLargeText,
                   .outline = Deeper(options.color, 0.68f)});
 }
+
+// While its pop-up is shown, the cards of those below it are hidden, so that only the top one's buttons show.
+class PopupLayer : public Component {
+public:
+    explicit PopupLayer(Object& card) : card_(card) {}
+
+    void OnEnable() override {
+        for (PopupLayer* other : GetWorld().FindAllOfType<PopupLayer>()) {
+            if (other == this || !other->card_->IsActive()) continue;
+            other->card_->SetActive(false);
+            covered_.push_back(other->card_);
+        }
+    }
+
+    void OnDisable() override {
+        for (const Handle<Object>& card : covered_) {
+            if (card) card->SetActive(true);
+        }
+        covered_.clear();
+    }
+
+private:
+    Handle<Object> card_;
+    std::vector<Handle<Object>> covered_;
+};
 
 }  // namespace
 
@@ -77,6 +103,7 @@ PopupParts Popup(Object& parent, std::string title, const PopupOptions& options)
 
     Object& card = Panel(root, {.name = "Card", .size = options.size, .radius = 56}).object;
     card.Add<Appear>();
+    root.Add<PopupLayer>(card);
     return {root, card, options.titled ? &AddBanner(card, std::move(title), options) : nullptr};
 }
 

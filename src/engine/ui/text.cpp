@@ -46,9 +46,14 @@ void Text::Paint(UiPainter& painter) const {
             painter.Glyph(field, center + glyph.position + offset * layout.size, layout.size, outline, ink);
         }
     };
-    // Layer by layer, so that no outline crosses the letter that its own is joined to.
+    // Layer by layer, so that no outline crosses the letter that its own is joined to. A fading text's
+    // outline and shadow fade faster than its letters, or they would show through them and muddy them.
     const float outline = std::min(style.outline, TextStyle::kMaxOutline);
-    const auto faded = [&](Color ink) { return ink.WithAlpha(ink.a * color.a); };
+    const float fade = Clamp01(color.a) * painter.Alpha();
+    const float underFade = fade * fade * fade;
+    const auto faded = [&](Color ink) {
+        return ink.WithAlpha(ink.a * underFade / std::max(painter.Alpha(), 1e-4f));
+    };
     if (style.shadowOffset != Vec2(0)) paint(style.shadowOffset, outline, faded(style.shadowColor));
     if (outline > 0) paint({}, outline, faded(style.outlineColor));
     paint({}, 0, color);

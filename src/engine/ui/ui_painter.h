@@ -61,6 +61,8 @@ public:
     void Box(const RoundedBox& box);
     // Thickened by `outline` ems.
     void Glyph(const DistanceField& field, Vec2 origin, float em, float outline, Color color);
+    // How much the draw effects above the graphic fade it, from 0 to 1. It multiplies every colour.
+    float Alpha() const { return alpha_; }
     // Limits what the graphic paints from now on to these regions, which must not overlap.
     void SetClip(std::vector<ConvexRegion> regions) { clip_ = std::move(regions); }
 

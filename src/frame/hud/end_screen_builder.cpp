@@ -33,9 +33,9 @@ void SoundWhenShown(Object& object, const AudioClip& clip) {
 void BuildStars(HudCanvas& hud, Object& parent) {
     for (std::size_t i = 0; i < kStarPlaces.size(); ++i) {
         const StarPlace& place = kStarPlaces[i];
-        Object& socket = art::Icon(parent, art::glyph::kStar,
-                                   {.at = place.at, .size = place.size, .color = art::kPanelShade})
-                             .object;
+        Object& socket =
+            art::Icon(parent, art::glyph::kStar, {.at = place.at, .size = place.size, .color = art::kSilver})
+                .object;
         socket.SetLocalEuler({0, 0, place.tilt});
         Object& star = art::Star(socket, {.size = place.size * 1.1F}).object;
         star.SetActive(false).Add<art::Appear>(2.5F);
@@ -69,7 +69,9 @@ void BuildEndScreen(HudCanvas& hud, bool graded) {
 
     AddEndMenuBtn(popup.card, "home", {-170, -300});
     hud.replayBtn = AddEndMenuBtn(popup.card, "re", {170, -300}).object;
+    // Behind the card, whose title and stars it would hide.
     hud.confetti = AddRect(popup.root, "Confetti").Stretch().object.SetActive(false);
+    hud.confetti->SetSiblingIndex(0);
     hud.confetti->Add<art::Confetti>();
     SoundWhenShown(*hud.confetti, art::sound::kWin);
     AddHandMarker(popup.root);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "art/palette.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "online/leaderboard_menu.h"
@@ -12,7 +13,7 @@ namespace trellis {
 class LeaderboardList : public Component {
 public:
     static constexpr int kRows = 10;
-    static constexpr Color kOwnRow{0, 1, 0, 1};
+    static constexpr Color kOwnRow = art::kGreenLight;
 
     struct Row {
         Handle<Image> background;

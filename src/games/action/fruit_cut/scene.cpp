@@ -49,7 +49,7 @@ private:
     Vec3 velocity_{0};
 };
 
-// The picture of a blade: a spinning star with a trail, in front of the stall but over the hand as the
+// The picture of a blade: a hand with a trail, in front of the stall but over the hand as the
 // camera sees it.
 class BladePicture : public Component {
 public:
@@ -76,10 +76,11 @@ Blade& BuildBlade(Object& scene, Object& camera, BodyPointIndex wrist, Color col
     picture.Add<BladePicture>(camera);
     AddTrail(picture, 0.8F * kRadius, color, 0.35F).startColor = color;
     AddTrail(picture, 0.3F * kRadius, kWhite, 0.25F).sortingOrder = 1;
-    auto& star = picture.AddChild("Star").Add<SpriteRenderer>(
-        Sprite("fruitcut/blade").WithHeight(2.5F * kRadius), kOverEffects);
-    star.color = Paler(color, 0.15F);
-    star.object.Add<Spin>(Vec3(0, 0, -420));
+    // The player's own hand, the left one mirrored, which sways a little as it slices.
+    Object& palm = picture.AddChild("Hand");
+    palm.Add<SpriteRenderer>(Sprite("icons/raised-hand-default").WithHeight(2.6F * kRadius), kOverEffects);
+    if (wrist == BodyPointIndex::LeftWrist) palm.SetLocalScale({-1, 1, 1});
+    palm.Add<Sway>(Vec3(0, 0, 12), 1.6F);
     return hand.Add<Blade>();
 }
 
