@@ -3,6 +3,8 @@
 #include "art/backdrops/pictures.h"
 #include "art/curves.h"
 #include "art/motion.h"
+#include "art/palette.h"
+#include "art/shapes.h"
 #include "engine/render/camera.h"
 
 namespace trellis::art {
@@ -40,6 +42,63 @@ void PaintClouds(Sketch& s, Paint paint) {
             }
         });
         s.Layer("Clouds").Add<Drift>(Vec3(0.07f + 0.08f * depth, 0, 0), kLap);
+    }
+}
+
+void PaintSun(Sketch& s, Vec2 at, float radius, Color color) {
+    constexpr int kRays = 14;
+    for (int i = 0; i < kRays; ++i) {
+        const float degrees = 360.f * i / kRays, reach = radius * (i % 2 ? 4.2f : 5.6f);
+        const Vec2 side = shapes::OnCircle(degrees + 90) * (radius * 0.3f);
+        const Vec2 tip = shapes::OnCircle(degrees) * reach;
+        s.Fill({}, {side, -side, tip * 1.02f - side * 1.6f, tip + side * 1.6f}, color.WithAlpha(0.12f));
+    }
+    s.Layer("Rays", at).Add<Spin>(Vec3(0, 0, 2.5f));
+    s.Glow({}, Vec2(radius * 3.4f), color.WithAlpha(0.55f)).Circle({}, radius * 1.28f, color.WithAlpha(0.3f));
+    s.Layer("Halo", at).Add<Pulse>(0.05f, 5.f);
+    s.Circle({}, radius, {color, Paler(color, 0.6f)})
+        .Circle({-0.2f * radius, 0.25f * radius}, radius * 0.55f, Paler(color, 0.75f).WithAlpha(0.6f));
+    s.Layer("Sun", at);
+}
+
+void PaintBirds(Sketch& s, Color color, int flocks) {
+    constexpr float kLap = 2 * Sketch::kHalfWidth + 6;
+    for (int flock = 0; flock < flocks; ++flock) {
+        const Vec2 lead{s.rng.Range(-10.f, 10.f), s.rng.Range(2.2f, 4.2f)};
+        for (int i = 0; i < 5; ++i) {
+            const float row = static_cast<float>((i + 1) / 2), side = i % 2 ? 1.f : -1.f;
+            const Vec2 at = lead + Vec2(-0.42f * row, side * 0.26f * row);
+            const float size = 0.16f * s.rng.Range(0.8f, 1.1f);
+            for (float lap : {0.f, -kLap}) {
+                const Vec2 place = at + Vec2(lap, 0);
+                s.Line(place + Vec2(-size, size * 0.5f), place, size * 0.28f, color)
+                    .Line(place, place + Vec2(size, size * 0.6f), size * 0.28f, color);
+            }
+        }
+        Object& layer = s.Layer("Birds");
+        layer.Add<Drift>(Vec3(0.35f + 0.15f * flock, 0, 0), kLap);
+        layer.Add<Bob>(Vec3(0, 0.18f, 0), 6.f + flock, 0.3f * flock);
+    }
+}
+
+void PaintBalloons(Sketch& s, int count, float scale) {
+    constexpr float kLap = 2 * Sketch::kHalfWidth + 4;
+    for (int i = 0; i < count; ++i) {
+        const Color cloth = Paler(PlayColor(static_cast<unsigned>(3 * i + 1)), 0.2f);
+        const Vec2 at{s.rng.Range(-11.f, 11.f), s.rng.Range(1.5f, 3.6f)};
+        for (float lap : {0.f, -kLap}) {
+            const auto scope = s.Push(at + Vec2(lap, 0), scale * s.rng.Range(0.75f, 1.f));
+            s.Line({-0.16f, -0.55f}, {-0.1f, -0.85f}, 0.02f, kWoodDark)
+                .Line({0.16f, -0.55f}, {0.1f, -0.85f}, 0.02f, kWoodDark);
+            s.Rect({0, -0.95f}, {0.26f, 0.2f}, {kWoodDark, kWood});
+            s.Fill({}, {{-0.5f, 0.1f}, {0.5f, 0.1f}, {0.17f, -0.58f}, {-0.17f, -0.58f}}, Deeper(cloth, 0.1f))
+                .Circle({0, 0.1f}, 0.52f, {Deeper(cloth, 0.1f), Paler(cloth, 0.25f)})
+                .Oval({0, 0.05f}, {0.17f, 0.52f}, Paler(cloth, 0.45f))
+                .Oval({-0.18f, 0.28f}, {0.08f, 0.16f}, kWhite.WithAlpha(0.5f), -20);
+        }
+        Object& layer = s.Layer("Balloon");
+        layer.Add<Drift>(Vec3(0.12f + 0.04f * i, 0, 0), kLap);
+        layer.Add<Bob>(Vec3(0, 0.35f, 0), 7.f + 1.3f * i, 0.37f * i);
     }
 }
 

@@ -87,10 +87,8 @@ Season ColorsOf(BackdropTheme season) {
 void PaintSky(Sketch& s, const Season& season) {
     const Color middle = Mix(Mix(season.sky.bottom, season.sky.top, 0.55f), season.clouds.bottom, 0.25f);
     s.Band(-2, 2, {season.sky.bottom, middle}).Band(2, 5.5f, {middle, season.sky.top});
-    s.Circle(season.sunAt, season.sunRadius, {season.sun, Paler(season.sun, 0.5f)}).Layer("Sky");
-    s.Circle({}, season.sunRadius * 1.3f, season.sun.WithAlpha(0.25f))
-        .Glow({}, Vec2(season.sunRadius * 2.8f), season.sun.WithAlpha(0.6f));
-    s.Layer("Halo", season.sunAt).Add<Pulse>(0.05f, 5.f);
+    s.Layer("Sky");
+    PaintSun(s, season.sunAt, season.sunRadius, season.sun);
 }
 
 void PaintPeaks(Sketch& s, const Season& season) {
@@ -174,6 +172,168 @@ void PaintHills(Sketch& s, BackdropTheme kind, const Season& season) {
     });
 }
 
+void PaintRoof(Sketch& s, Vec2 left, Vec2 right, float height, Color color) {
+    const Vec2 top = (left + right) / 2.f + Vec2(0, height);
+    s.Fill({}, {left - Vec2(0.08f, 0.04f), right + Vec2(0.08f, -0.04f), top + Vec2(0, 0.06f)},
+           Deeper(color, 0.3f))
+        .Fill({}, {left, right, top}, {Deeper(color, 0.1f), Paler(color, 0.15f)});
+}
+
+void PaintWindow(Sketch& s, Vec2 at, Color glass) {
+    s.Rect(at, {0.24f, 0.26f}, kWoodDark).Rect(at, {0.18f, 0.2f}, glass);
+}
+
+void PaintWindmill(Sketch& s, Vec2 foot, float scale) {
+    const Vec2 hub = foot + Vec2(0, 1.75f * scale);
+    {
+        const auto scope = s.Push(foot, scale);
+        s.Fill({}, {{-0.45f, 0}, {0.45f, 0}, {0.27f, 1.6f}, {-0.27f, 1.6f}}, Shaded(kCream, 0.15f));
+        PaintRoof(s, {-0.36f, 1.56f}, {0.36f, 1.56f}, 0.55f, kRed);
+        s.Pill({0, 0.22f}, {0.24f, 0.44f}, kWoodDark).Circle({0, 1.05f}, 0.1f, kBlueLight);
+    }
+    s.Layer("Mill");
+    for (int i = 0; i < 4; ++i) {
+        const auto blade = s.Push({}, scale, 90.f * i + 20);
+        s.Line({}, {0, 1.45f}, 0.07f, kWoodDark).Rect({0.13f, 0.85f}, {0.24f, 1.05f}, kCream);
+        s.Line({0.01f, 0.5f}, {0.25f, 0.5f}, 0.03f, kWood).Line({0.01f, 0.85f}, {0.25f, 0.85f}, 0.03f, kWood);
+    }
+    s.Circle({}, 0.13f * scale, kWoodDark);
+    s.Layer("Sails", hub).Add<Spin>(Vec3(0, 0, -28));
+}
+
+void PaintFarmhouse(Sketch& s, Vec2 foot, float scale, Color walls, Color roof) {
+    const auto scope = s.Push(foot, scale);
+    s.Rect({0, 0.45f}, {1.5f, 0.9f}, Shaded(walls, 0.15f)).Rect({0.45f, 1.25f}, {0.16f, 0.5f}, kClay);
+    PaintRoof(s, {-0.9f, 0.88f}, {0.9f, 0.88f}, 0.7f, roof);
+    s.Pill({0, 0.28f}, {0.3f, 0.56f}, kWoodDark);
+    for (float x : {-0.48f, 0.48f}) PaintWindow(s, {x, 0.52f}, kPaleLemon);
+}
+
+void PaintBarn(Sketch& s, Vec2 foot, float scale) {
+    const auto scope = s.Push(foot, scale);
+    s.Fill({}, {{-0.8f, 0}, {0.8f, 0}, {0.8f, 0.9f}, {0, 1.45f}, {-0.8f, 0.9f}}, Shaded(kRedDark, 0.1f));
+    s.Fill({}, {{-0.92f, 0.86f}, {0, 1.52f}, {0.92f, 0.86f}, {0.92f, 0.98f}, {0, 1.64f}, {-0.92f, 0.98f}},
+           kCream);
+    s.Rect({0, 0.36f}, {0.7f, 0.72f}, kCream).Rect({0, 0.36f}, {0.58f, 0.6f}, kRed);
+    s.Line({-0.29f, 0.06f}, {0.29f, 0.66f}, 0.06f, kCream)
+        .Line({0.29f, 0.06f}, {-0.29f, 0.66f}, 0.06f, kCream);
+    s.Rect({1.15f, 0.75f}, {0.5f, 1.5f}, Shaded(kSilver, 0.2f)).Circle({1.15f, 1.5f}, 0.25f, kSilver);
+    for (float x : {-1.3f, -1.8f}) s.Circle({x, 0.2f}, 0.22f, {kYellowDark, kYellow});
+}
+
+void PaintLighthouse(Sketch& s, Vec2 foot, float scale) {
+    const Vec2 lamp = foot + Vec2(0, 2.25f * scale);
+    {
+        const auto scope = s.Push(foot, scale);
+        s.Fill({}, {{-0.7f, -0.1f}, {0.8f, -0.1f}, {0.5f, 0.2f}, {-0.45f, 0.25f}}, kStone);
+        for (int band = 0; band < 4; ++band) {
+            const float y0 = 0.5f * band, y1 = y0 + 0.5f, w0 = 0.36f - 0.04f * band, w1 = w0 - 0.04f;
+            s.Fill({}, {{-w0, y0}, {w0, y0}, {w1, y1}, {-w1, y1}}, Shaded(band % 2 ? kCream : kRed, 0.12f));
+        }
+        s.Rect({0, 2.05f}, {0.5f, 0.08f}, kInk).Rect({0, 2.22f}, {0.3f, 0.28f}, kYellowLight);
+        PaintRoof(s, {-0.24f, 2.36f}, {0.24f, 2.36f}, 0.26f, kRedDark);
+    }
+    s.Layer("Lighthouse");
+    s.Glow({}, Vec2(0.9f * scale), kYellowLight.WithAlpha(0.8f));
+    s.Layer("Lamp", lamp).Add<Pulse>(0.25f, 2.5f);
+}
+
+void PaintSailboat(Sketch& s, float y, float scale, Color sail) {
+    constexpr float kLap = 2 * Sketch::kHalfWidth + 4;
+    for (float x : {-3.f, -3.f - kLap}) {
+        const auto scope = s.Push({x, y}, scale);
+        s.Fill({}, {{-0.6f, 0.2f}, {0.6f, 0.2f}, {0.4f, -0.05f}, {-0.45f, -0.05f}}, Shaded(kWood, 0.2f));
+        s.Line({0, 0.2f}, {0, 1.3f}, 0.04f, kWoodDark)
+            .Fill({}, {{0.05f, 0.3f}, {0.55f, 0.3f}, {0.05f, 1.25f}},
+                  {Deeper(sail, 0.05f), Paler(sail, 0.3f)})
+            .Fill({}, {{-0.05f, 0.35f}, {-0.42f, 0.35f}, {-0.05f, 1.05f}}, kCream);
+    }
+    Object& boat = s.Layer("Sailboat");
+    boat.Add<Drift>(Vec3(0.22f, 0, 0), kLap);
+    boat.Add<Sway>(Vec3(0, 0, 3), 3.f);
+}
+
+void PaintCabin(Sketch& s, Vec2 foot, float scale) {
+    const Vec2 chimney = foot + Vec2(0.42f, 1.55f) * scale;
+    {
+        const auto scope = s.Push(foot, scale);
+        s.Rect({0.42f, 1.25f}, {0.2f, 0.55f}, kStone);
+        s.Rect({0, 0.42f}, {1.4f, 0.84f}, Shaded(kWoodDark, 0.1f));
+        for (float y : {0.15f, 0.35f, 0.55f, 0.75f})
+            s.Line({-0.7f, y}, {0.7f, y}, 0.03f, Deeper(kWoodDark, 0.2f));
+        PaintRoof(s, {-0.88f, 0.8f}, {0.88f, 0.8f}, 0.65f, kSnow);
+        s.Pill({-0.3f, 0.26f}, {0.28f, 0.52f}, Deeper(kWoodDark, 0.3f));
+        PaintWindow(s, {0.3f, 0.45f}, kYellowLight);
+        s.Oval({0, -0.05f}, {1.1f, 0.12f}, kWhite);
+    }
+    s.Layer("Cabin");
+    for (int i = 0; i < 4; ++i)
+        s.Circle({0.12f * (i % 2) + 0.1f * i, 0.35f * i}, (0.12f + 0.05f * i) * scale,
+                 Rgb(0xE8EEF7).WithAlpha(0.8f - 0.15f * i));
+    s.Layer("Smoke", chimney).Add<Bob>(Vec3(0.08f, 0.12f, 0), 3.f);
+}
+
+void PaintSnowman(Sketch& s, Vec2 foot, float scale) {
+    const auto scope = s.Push(foot, scale);
+    s.Circle({0, 0.35f}, 0.38f, Shaded(kSnow, 0.1f)).Circle({0, 0.92f}, 0.26f, Shaded(kSnow, 0.1f));
+    s.Rect({0, 1.2f}, {0.36f, 0.06f}, kInk).Rect({0, 1.34f}, {0.24f, 0.24f}, kInk);
+    s.Fill({0, 0.92f}, {{0, 0.03f}, {0.3f, -0.02f}, {0, -0.05f}}, kOrange)
+        .Line({0.2f, 0.55f}, {0.62f, 0.85f}, 0.04f, kWoodDark);
+    s.Line({-0.24f, 0.74f}, {0.22f, 0.7f}, 0.08f, kRed);
+}
+
+void PaintCastle(Sketch& s, Vec2 foot, float scale, Color stone) {
+    const auto scope = s.Push(foot, scale);
+    s.Rect({0, 0.55f}, {1.8f, 1.1f}, stone);
+    for (float x : {-0.9f, 0.9f, 0.f}) {
+        const float height = x == 0 ? 2.1f : 1.6f;
+        s.Rect({x, height / 2}, {0.5f, height}, Deeper(stone, 0.08f));
+        PaintRoof(s, {x - 0.32f, height}, {x + 0.32f, height}, 0.55f, Rgb(0x4A3484));
+        s.Rect({x, height * 0.65f}, {0.12f, 0.2f}, kYellowLight);
+    }
+    for (float x : {-0.5f, -0.25f, 0.25f, 0.5f}) s.Rect({x, 1.12f}, {0.14f, 0.16f}, stone);
+    s.Pill({0, 0.25f}, {0.4f, 0.5f}, Rgb(0x2A1E58)).Line({0, 2.65f}, {0, 3.05f}, 0.03f, stone);
+    s.Fill({0, 3.05f}, {{0, 0}, {0.3f, -0.08f}, {0, -0.16f}}, kYellow);
+}
+
+/// Each season has its own landmarks, some of which move.
+void PaintLandmarks(Sketch& s, BackdropTheme kind, const Season& season) {
+    const auto near = [](float x, float sink = 0.15f) { return Vec2(x, kNearHills.At(x) - sink); };
+    const auto far = [](float x) { return Vec2(x, kFarHills.At(x) - 0.1f); };
+    switch (kind) {
+        case BackdropTheme::Marsh:
+            PaintLighthouse(s, {6.4f, -2.05f}, 0.85f);
+            PaintFarmhouse(s, far(-6.2f), 0.5f, kCream, kBlue);
+            s.Layer("Landmarks");
+            PaintSailboat(s, -2.75f, 0.7f, kOrange);
+            PaintBirds(s, Deeper(season.peaks, 0.45f));
+            break;
+        case BackdropTheme::Autumn:
+            PaintBarn(s, near(-5.3f), 0.8f);
+            PaintWindmill(s, far(6.2f), 0.55f);
+            s.Layer("Landmarks");
+            PaintBalloons(s, 2);
+            break;
+        case BackdropTheme::Winter:
+            PaintCabin(s, near(5.6f, 0.25f), 0.85f);
+            PaintSnowman(s, near(-4.8f, 0.3f), 0.65f);
+            s.Layer("Landmarks");
+            PaintBirds(s, Deeper(season.peaks, 0.4f), 1);
+            break;
+        case BackdropTheme::Sunset:
+            PaintCastle(s, far(-5.8f), 0.75f, Rgb(0x8C64B4));
+            s.Layer("Landmarks");
+            PaintBirds(s, Rgb(0x4A2E78), 3);
+            PaintBalloons(s, 2, 0.8f);
+            break;
+        default:
+            PaintWindmill(s, near(5.4f), 0.9f);
+            PaintFarmhouse(s, near(-5.6f), 0.75f, kPaleLemon, kRed);
+            s.Layer("Landmarks");
+            PaintBalloons(s, 3);
+    }
+}
+
 void PaintFlower(Sketch& s, Vec2 at, Color petals) {
     for (int i = 0; i < 5; ++i) s.Circle(at + shapes::OnCircle(18 + 72.f * i) * 0.09f, 0.065f, petals);
     s.Circle(at, 0.055f, kOrangeLight);
@@ -237,12 +397,21 @@ void PaintCountry(Sketch& s, BackdropTheme kind) {
     PaintClouds(s, season.clouds);
     PaintPeaks(s, season);
     PaintHills(s, kind, season);
+    s.Layer("Hills");
+    PaintLandmarks(s, kind, season);
     PaintGround(s, kind, season);
     s.Layer("Land");
     PaintFrame(s, kind, season);
     if (kind == BackdropTheme::Marsh) PaintReeds(s, season);
     if (kind == BackdropTheme::Winter)
         PaintFlow(s, 60, -0.5f, [&](Vec2 at, int i) { s.Circle(at, 0.03f + 0.015f * (i % 3), kWhite); });
+    if (kind == BackdropTheme::Autumn) {
+        PaintFlow(s, 26, -0.35f, [&](Vec2 at, int i) {
+            s.Oval(at, {0.09f, 0.045f}, season.leaves[i % 3], 37.f * i);
+        });
+    }
+    if (kind == BackdropTheme::Sunset)
+        PaintFlow(s, 24, 0.15f, [&](Vec2 at, int) { s.Glow(at, Vec2(0.09f), kYellowLight.WithAlpha(0.9f)); });
 }
 
 }  // namespace trellis::art

@@ -16,6 +16,8 @@ using Keys = std::vector<AnimationClip::Key>;
 
 constexpr int kDuckOrder = -10;
 constexpr float kPixelsPerUnit = 200;
+// Large enough to read at three metres; the shot test does not depend on it.
+constexpr float kDuckScale = 1.45F;
 
 struct Plumage {
     const char* postColor;
@@ -246,7 +248,7 @@ Duck& BuildDuck(Object& object) {
     constexpr float kOutOfSightY = -30;
     object.name = "Duck";
     auto& duck = object.SetLocalPosition({0, kOutOfSightY, 0}).Add<Duck>();
-    duck.duck = object.AddChild("Picture");
+    duck.duck = object.AddChild("Picture").SetLocalScale(kDuckScale);
     AddDuckParts(*duck.duck, {});
     SetOrder(object, kDuckOrder);
     duck.anim = duck.duck->Add<Animator>();

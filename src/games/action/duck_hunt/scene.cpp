@@ -20,13 +20,20 @@ namespace {
 using namespace art;
 using Game = GameController_DuckHunt;
 
-constexpr float kViewHalfHeight = 5.8F;
-constexpr float kViewY = 1.7F;
+// The ducks fly between y = -0.3 and 5.3; the picture shows that and the reeds below, and little more.
+constexpr float kViewHalfHeight = 4.8F;
+constexpr float kViewY = 1.8F;
+// The backdrop's meadow meets the reeds, and its hills and landmarks rise behind the flight.
+constexpr Vec3 kBackdropCentre{0, 2.68F, 20};
+constexpr float kBackdropHalfHeight = 5.6F;
 constexpr float kBankWidth = 36;
 constexpr int kReedOrder = Game::kBehindGrassOrder + 1;
 constexpr int kWalkingDogOrder = 5;
 constexpr int kBoardOrder = 10;
-constexpr float kBoardY = -3.6F;
+constexpr float kBoardY = -2.45F;
+constexpr float kBoardScale = 0.85F;
+// The dog comes in from the right, clear of the camera picture in the bottom left corner.
+constexpr Vec3 kDogStart{14, -1.55F, 0};
 constexpr Color kMarkerWaiting = kCream;
 
 SpriteRenderer& AddPicture(Object& parent, const std::string& name, Vec2 at, float height, int order,
@@ -49,7 +56,7 @@ void BuildBank(Object& scene, const Level& level) {
     Object& bank = scene.AddChild("Bank");
     Rng rng;
     for (const float x : {-12.F, -9.4F, -8.5F, -5.2F, 4.6F, 7.9F, 9.F, 11.6F}) {
-        SpriteRenderer& rush = AddPicture(bank, "rush", {x, -2.4F}, rng.Range(2.2F, 2.9F), kReedOrder);
+        SpriteRenderer& rush = AddPicture(bank, "rush", {x, -2.4F}, rng.Range(1.3F, 1.8F), kReedOrder);
         rush.sprite.pivot = {0.5F, 0};
         rush.flipX = rng.Chance(0.5F);
         rush.object.Add<Sway>(Vec3(0, 0, 4), rng.Range(3.F, 4.F), rng.Value());
@@ -64,7 +71,7 @@ void BuildBank(Object& scene, const Level& level) {
 
 void BuildScoreboard(Object& scene, Game& game) {
     constexpr float kMarkerSpacing = 0.74F;
-    Object& board = scene.AddChild("Scoreboard", {1.2F, kBoardY, 0});
+    Object& board = scene.AddChild("Scoreboard", {1.2F, kBoardY, 0}).SetLocalScale(kBoardScale);
     AddPicture(board, "board", {}, 1, kBoardOrder);
     for (int i = 0; i < Game::kDucks; ++i) {
         const Vec2 at{-4.5F + kMarkerSpacing * static_cast<float>(i), 0.02F};
@@ -134,12 +141,13 @@ void BuildScene(Object& scene) {
                                    .minAspect = 1.38F,
                                    .farClip = 40,
                                    .clear = ClearMode::Color});
-    BuildBackdrop(scene, level.backdrop, {.centre = {0, kViewY, 20}, .halfHeight = kViewHalfHeight});
+    BuildBackdrop(scene, level.backdrop, {.centre = kBackdropCentre, .halfHeight = kBackdropHalfHeight});
     BuildBank(scene, level);
     BuildScoreboard(scene, game);
     BuildSounds(game);
     BuildGun(scene, game);
-    game.dogAnim = BuildDog(scene, {-14, -2, 0}, kWalkingDogOrder);
+    game.dogAnim = BuildDog(scene, kDogStart, kWalkingDogOrder);
+    game.dogAnim->object.SetLocalScale({-1, 1, 1});
     game.duckPrefab = BuildDuck;
     AddReactions(game);
 }
