@@ -1,7 +1,9 @@
 #include "games/action/shooting_gallery/booth.h"
 
+#include "art/backdrop.h"
 #include "art/backdrops/sketch.h"
 #include "art/curves.h"
+#include "art/drop_shadow.h"
 #include "art/motion.h"
 #include "art/shapes.h"
 #include "engine/render/sprite_renderer.h"
@@ -16,21 +18,11 @@ constexpr float kPostX = 7.6F;
 constexpr float kCounterY = -3.95F;
 constexpr float kWaveDrop = 1.25F;
 
-void PaintWall(Object& booth, const Level& level) {
-    constexpr int kRays = 24;
-    constexpr float kRayLength = 10;
-    Sketch s(booth.AddChild("Wall", {0, 0, 14}), 1);
-    for (int i = 0; i < kRays; ++i) {
-        const auto rim = [](int ray) { return shapes::OnCircle(360.F * ray / kRays) * kRayLength; };
-        s.Fill({}, {{0, 0}, rim(i), rim(i + 1)}, Paler(level.wall, i % 2 ? 0.16F : 0));
-    }
-    s.Layer("Rays", {0, 0.8F}).Add<Spin>(Vec3(0, 0, 3));
-    for (int i = 0; i < 9; ++i) {
-        const Vec2 at{1.55F * (i - 4), i % 2 ? 3.7F : 2.1F + s.rng.Range(0.F, 0.8F)};
-        s.Fill({}, StarOutline(0.2F, 0.09F), Paler(level.wall, 0.7F))
-            .Layer("Star", at)
-            .Add<Pulse>(0.3F, 2.F, 0.37F * i);
-    }
+// The booth stands open at the back, on the country round the fair; its horizon lies above the top row.
+void BuildView(Object& booth, const Level& level) {
+    constexpr Vec3 kViewCentre{0, 3.F, 14};
+    constexpr float kViewHalfHeight = 5.6F;
+    BuildBackdrop(booth, level.view, {.centre = kViewCentre, .halfHeight = kViewHalfHeight, .seed = 5});
 }
 
 void PaintWaves(Object& booth, const Level& level, int row) {
@@ -67,6 +59,7 @@ void PaintShelves(Sketch& s, Object& front, float side) {
             const Sprite prize = Sprite(kPrizes[(shelf + i + (side > 0 ? 2 : 0)) % 4]).WithHeight(1.35F);
             Object& toy = front.AddChild("Prize", {side * (kPostX + 1.15F + 1.5F * i), y + 0.6F, -0.6F});
             toy.Add<SpriteRenderer>(prize).color = kPalePeach;
+            toy.Add<DropShadow>(Vec2(0.1F, -0.06F));
         }
     }
     s.Rect({side * kPostX, 1}, {0.66F, 2 * kEdge}, kYellowDark)
@@ -95,11 +88,20 @@ void PaintAwning(Sketch& s, Color stripe) {
     }
 }
 
+// The awning's shade, over the top row and behind the awning itself.
+void PaintShade(Object& booth) {
+    constexpr float kHem = 4.55F, kShade = 1.6F;
+    Sketch s(booth.AddChild("Shade", {0, 0, 1.5F}), 1);
+    s.Rect({0, kHem - kShade / 2}, {2 * kPostX, kShade}, {kInk.WithAlpha(0), kInk.WithAlpha(0.3F)});
+    s.Layer("Shade");
+}
+
 }  // namespace
 
 void BuildBooth(Object& scene, const Level& level) {
     Object& booth = scene.AddChild("Booth");
-    PaintWall(booth, level);
+    BuildView(booth, level);
+    PaintShade(booth);
     for (int row = 0; row < std::ssize(kRows); ++row) PaintWaves(booth, level, row);
     Object& front = booth.AddChild("Front", {0, 0, 0.9F});
     Sketch s(front, 1);

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "art/drop_shadow.h"
 #include "art/effects.h"
 #include "art/motion.h"
 #include "art/sounds.h"
@@ -79,6 +80,7 @@ BreakableSprite& BuildTarget(Object& carrier, const Kind& kind) {
     auto& picture = target.Add<BreakableSprite>(kind.sprite, kind.outline);
     picture.endSplit.Connect(picture,
                              [kind, &picture](const auto& pieces) { Scatter(kind, picture, pieces); });
+    target.Add<DropShadow>();
     target.Add<Target>();
     target.Add<PolygonColliderGenerator>(kColliderGrowth);
     target.Add<SelfDestroy>().SetEnabled(false);

@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "art/backdrop.h"
 #include "art/palette.h"
 #include "frame/hud/hud_canvas.h"
 
@@ -33,18 +34,18 @@ struct Level {
     int spare;                     // How many of a set's targets need not be hit.
     float frontSeconds;            // For which a target shows its front at least; twice as long at most.
     float backSeconds;
-    Color wall;
+    art::BackdropTheme view;  // The country behind the booth.
     Color waves;
     float wavelength;
     Color awning;
 };
 
 inline constexpr std::array<Level, 5> kLevels{{
-    {{{12, 21, 31}}, kFirstSets, 0, 5, 0.8F, Rgb(0x8FD2FF), art::kBlue, 2, art::kRed},
-    {{{28, 52, 74}}, kPond, 0, 4, 1, Rgb(0xC4EEFA), art::kGreen, 4.5F, art::kOrange},
-    {{{15, 27, 40}}, kMiddleSets, 1, 3.5F, 1, Rgb(0xFFC8A0), art::kTeal, 2.6F, art::kPink},
-    {{{28, 52, 75}}, kSnowfield, 0, 3, 1.2F, Rgb(0x5E8CE0), Rgb(0xB4D4FA), 6, art::kTeal},
-    {{{18, 33, 48}}, kLastSets, 1, 2.5F, 1.2F, Rgb(0x3A3490), art::kPurple, 1.6F, art::kBlue},
+    {{{12, 21, 31}}, kFirstSets, 0, 5, 0.8F, art::BackdropTheme::Meadow, art::kBlue, 2, art::kRed},
+    {{{28, 52, 74}}, kPond, 0, 4, 1, art::BackdropTheme::Marsh, art::kGreen, 4.5F, art::kOrange},
+    {{{15, 27, 40}}, kMiddleSets, 1, 3.5F, 1, art::BackdropTheme::Autumn, art::kTeal, 2.6F, art::kPink},
+    {{{28, 52, 75}}, kSnowfield, 0, 3, 1.2F, art::BackdropTheme::Winter, Rgb(0xB4D4FA), 6, art::kTeal},
+    {{{18, 33, 48}}, kLastSets, 1, 2.5F, 1.2F, art::BackdropTheme::Sunset, art::kPurple, 1.6F, art::kBlue},
 }};
 
 }  // namespace trellis::Shooter
