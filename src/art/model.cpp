@@ -30,6 +30,33 @@ private:
     MeshRenderer& renderer_ = object.Require<MeshRenderer>();
 };
 
+class SideShadow : public Component {
+public:
+    SideShadow(Object& caster, float radius, float groundY, float depth)
+        : caster_(caster), radius_(radius), groundY_(groundY), depth_(depth) {}
+
+    void OnLateUpdate() override {
+        if (!caster_) return object.Destroy();
+        const Vec3 above = caster_->Position();
+        const float lift = InverseLerp(0, kFadeRadii * radius_, above.y - groundY_);
+        object.SetPosition({above.x + kLean * (above.y - groundY_), groundY_, above.z + depth_})
+            .SetLocalScale({radius_ * (1 + 0.8f * lift), radius_ * kFlatness, 1});
+        renderer_.color.a = 1 - 0.6f * lift;
+        renderer_.SetEnabled(caster_->IsActiveInHierarchy() && above.y > groundY_);
+    }
+
+private:
+    static constexpr float kFadeRadii = 12;
+    static constexpr float kFlatness = 0.22f;
+    static constexpr float kLean = 0.12f;
+
+    Handle<Object> caster_;
+    float radius_;
+    float groundY_;
+    float depth_;
+    MeshRenderer& renderer_ = object.Require<MeshRenderer>();
+};
+
 }  // namespace
 
 Object& AddModel(Object& parent, std::string name, MeshPtr mesh, const ModelOptions& options) {
@@ -62,6 +89,14 @@ Object& AddBlobShadow(Object& parent, Object& caster, float radius, float ground
     b.Recolor([](Vec3 at, Color color) { return color.WithAlpha(glm::length(at) > 1 ? 0 : 0.45f); });
     Object& shadow = AddModel(parent, "Shadow", b, {.material = {.unlit = true}, .sortingOrder = -1});
     shadow.Add<BlobShadow>(caster, radius, groundY).OnLateUpdate();
+    return shadow;
+}
+
+Object& AddSideShadow(Object& parent, Object& caster, float radius, float groundY, float depth) {
+    MeshBuilder b;
+    b.Sides(20).Glow({}, Vec2(1), kInk.WithAlpha(0.65f), kInk.WithAlpha(0));
+    Object& shadow = AddModel(parent, "Shadow", b, {.material = {.unlit = true, .haze = false}});
+    shadow.Add<SideShadow>(caster, radius, groundY, depth).OnLateUpdate();
     return shadow;
 }
 

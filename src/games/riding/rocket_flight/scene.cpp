@@ -1,3 +1,4 @@
+#include "art/drop_shadow.h"
 #include "art/effects.h"
 #include "art/equipment.h"
 #include "art/model.h"
@@ -27,6 +28,10 @@ constexpr float kStartX = 14;
 constexpr float kCameraLead = 4.6F;
 constexpr float kClearRun = 22;
 constexpr float kEnemySize = 1.15F;
+// On the moon's ground, just in front of it.
+constexpr float kShadowY = -3.55F;
+constexpr float kShadowDepth = 7.5F;
+constexpr float kRocketShadowRadius = 1.3F;
 
 // Shrinks a bullet's picture away in its last moments.
 class Fizzle : public Component {
@@ -65,6 +70,7 @@ void BuildBullet(Object& bullet) {
 Enemy& AddEnemy(Object& object) {
     object.tag = kEnemyTag;
     object.Add<SpriteRenderer>().size = Vec2(kEnemySize);
+    object.Add<DropShadow>(Vec2(0.16F, -0.2F));
     object.Add<CircleCollider2D>(kEnemyReach);
     auto& enemy = object.Add<Enemy>();
     enemy.positionGenerateY = kEnemyHeights;
@@ -181,6 +187,7 @@ void BuildScene(Object& scene) {
     game._leftHip = BuildHip(scene, BodyPointIndex::LeftHip);
     game._rightHip = BuildHip(scene, BodyPointIndex::RightHip);
     game.player = BuildRocket(scene);
+    AddSideShadow(scene, game.player->object, kRocketShadowRadius, kShadowY, kShadowDepth);
     BuildCamera(scene, *game.player);
     BuildGenerators(scene, *game.player->_cam);
 }

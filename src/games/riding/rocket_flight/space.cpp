@@ -1,7 +1,12 @@
+#include "art/backdrops/pictures.h"
 #include "art/backdrops/sketch.h"
 #include "art/curves.h"
 #include "art/model.h"
+#include "art/motion.h"
 #include "art/props.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/tween.h"
+#include "games/riding/rocket_flight/game_controller_rocket_fly.h"
 #include "games/riding/rocket_flight/looks.h"
 
 namespace trellis::RocketFly {
@@ -14,7 +19,85 @@ constexpr float kLap = 2 * Sketch::kHalfWidth;
 constexpr float kSkyScale = 1.65F;
 
 constexpr float kGroundY = -3.35F;
-constexpr Color kMoon = Rgb(0xA996E6);
+constexpr float kFadeSeconds = 2.5F;
+
+// Each level of the ladder takes the rocket to the next of these worlds, with a sky, hills and ground of
+// their own.
+struct World {
+    Paint lowSky;
+    Paint highSky;
+    Color farHills;
+    Color nearHills;
+    Color ground;
+    Color crystals;
+};
+constexpr World kWorlds[] = {
+    {{Rgb(0xB04CA8), Rgb(0x33267F)},
+     {Rgb(0x33267F), Rgb(0x0F1444)},
+     Rgb(0x5A3A9E),
+     Rgb(0x44308C),
+     Rgb(0xA996E6),
+     kPinkLight},
+    {{Rgb(0xF08A5A), Rgb(0x8A2E5E)},
+     {Rgb(0x8A2E5E), Rgb(0x2A0F3C)},
+     Rgb(0xA8446A),
+     Rgb(0x8A3458),
+     Rgb(0xE58A66),
+     kYellowLight},
+    {{Rgb(0x6ADCD8), Rgb(0x2464A8)},
+     {Rgb(0x2464A8), Rgb(0x0A1E50)},
+     Rgb(0x3E80B8),
+     Rgb(0x2E64A0),
+     Rgb(0xBCE4F6),
+     kWhite},
+    {{Rgb(0xB4E07A), Rgb(0x2A8A74)},
+     {Rgb(0x2A8A74), Rgb(0x0C2C40)},
+     Rgb(0x2E8E70),
+     Rgb(0x217460),
+     Rgb(0x8CD474),
+     kPurpleLight},
+};
+constexpr int kWorldCount = std::size(kWorlds);
+
+int WorldNow() {
+    const auto& game = GameController_RocketFly::_instance;
+    const int level = game ? game->_currentLvl : 0;
+    return (std::max(level, 1) - 1) % kWorldCount;
+}
+
+// Shows the layers of the world that the rocket is in, fading from one world to the next.
+class WorldSky : public Component {
+public:
+    explicit WorldSky(std::array<std::vector<Object*>, kWorldCount> layers) : layers_(std::move(layers)) {}
+
+    void OnStart() override {
+        for (int i = 1; i < kWorldCount; ++i) Show(i, false);
+    }
+
+    void OnUpdate() override {
+        const int now = WorldNow();
+        if (now == shown_) return;
+        const int before = std::exchange(shown_, now);
+        Show(now, true);
+        // The later world's layers lie over the earlier one's, so the one on top fades.
+        const bool rising = now > before;
+        for (Object* layer : layers_[std::max(now, before)]) {
+            auto& renderer = layer->Require<Renderer>();
+            renderer.color.a = rising ? 0 : 1;
+            tween::Fade(renderer, rising ? 1 : 0, kFadeSeconds).OnComplete(*this, [this, before, now] {
+                if (shown_ == now) Show(before, false);
+            });
+        }
+    }
+
+private:
+    void Show(int world, bool shown) {
+        for (Object* layer : layers_[world]) layer->SetActive(shown);
+    }
+
+    std::array<std::vector<Object*>, kWorldCount> layers_;
+    int shown_ = 0;
+};
 
 // Slides a layer, which repeats every lap, past the camera by a share of the camera's own way.
 class Parallax : public Component {
@@ -29,14 +112,16 @@ private:
     float share_;
 };
 
-void PaintLayer(Sketch& s, float share, const std::function<void()>& paint) {
+Object& PaintLayer(Sketch& s, float share, const std::function<void()>& paint) {
     const Rng start = s.rng;
     for (float x : {0.F, kLap}) {
         s.rng = start;
         const auto lap = s.Push({x, 0});
         paint();
     }
-    s.Layer("Layer").Add<Parallax>(share);
+    Object& layer = s.Layer("Layer");
+    layer.Add<Parallax>(share);
+    return layer;
 }
 
 void PaintStars(Sketch& s, int count, float size) {
@@ -111,27 +196,27 @@ void AddMoonling(MeshBuilder& b) {
     }
 }
 
-void AddGround(MeshBuilder& b, float length, Rng& rng) {
+void AddGround(MeshBuilder& b, float length, Rng& rng, Color moon) {
     constexpr int kColumns = 20;
     Outline ground{{length + 0.02F, -3.5F}, {0, -3.5F}};
     for (int i = 0; i <= kColumns; ++i) {
         const float along = static_cast<float>(i) / kColumns;
         ground.emplace_back(along * (length + 0.02F), 0.12F * std::sin(2 * kPi * along));
     }
-    b.Polygon({0, 0, 0.1F}, ground, Paler(kMoon, 0.35F));
-    b.Polygon({0, -0.14F, 0}, ground, {Deeper(kMoon, 0.55F), kMoon});
+    b.Polygon({0, 0, 0.1F}, ground, Paler(moon, 0.35F));
+    b.Polygon({0, -0.14F, 0}, ground, {Deeper(moon, 0.55F), moon});
     for (float x = 1; x < length - 0.7F; x += rng.Range(1.5F, 2.4F)) {
         const Vec2 radii = Vec2(1, 0.3F) * rng.Range(0.3F, 0.65F);
         const float y = -rng.Range(0.5F, 1.5F);
-        b.Polygon({x, y - 0.05F, -0.1F}, EllipseOutline(radii * 1.12F, 14), Paler(kMoon, 0.2F));
-        b.Polygon({x, y, -0.2F}, EllipseOutline(radii, 14), Deeper(kMoon, 0.35F));
+        b.Polygon({x, y - 0.05F, -0.1F}, EllipseOutline(radii * 1.12F, 14), Paler(moon, 0.2F));
+        b.Polygon({x, y, -0.2F}, EllipseOutline(radii, 14), Deeper(moon, 0.35F));
     }
 }
 
-MeshPtr StretchMesh(float length, unsigned index) {
+MeshPtr StretchMesh(float length, unsigned index, const World& world) {
     Rng rng(index + 1);
     MeshBuilder b;
-    AddGround(b, length, rng);
+    AddGround(b, length, rng, world.ground);
     {
         const auto landmark = b.Push({.at = {rng.Range(1.F, 4.F), -0.3F, -2}});
         if (index % 3 == 0) AddBase(b);
@@ -139,7 +224,7 @@ MeshPtr StretchMesh(float length, unsigned index) {
         if (index % 3 == 2) AddFlag(b, {.scale = 0.25F}, kPink);
     }
     const auto outcrop = b.Push({.at = {rng.Range(6.5F, 9.F), -0.4F, -2}});
-    AddCrystals(b, index % 2 ? kPinkLight : kPurpleLight);
+    AddCrystals(b, index % 2 ? world.crystals : Paler(world.nearHills, 0.35F));
     return b.Build();
 }
 
@@ -147,21 +232,35 @@ MeshPtr StretchMesh(float length, unsigned index) {
 
 void BuildSky(Object& camera) {
     Sketch s(camera.AddChild("Sky", {0, 0, 50}).SetLocalScale({kSkyScale, kSkyScale, 1}), 3);
-    s.Band(-5.5F, -0.5F, {Rgb(0xB04CA8), Rgb(0x33267F)}).Band(-0.5F, 5.5F, {Rgb(0x33267F), Rgb(0x0F1444)});
-    s.Layer("Night");
+    std::array<std::vector<Object*>, kWorldCount> layers;
+    for (int i = 0; i < kWorldCount; ++i) {
+        s.Band(-5.5F, -0.5F, kWorlds[i].lowSky).Band(-0.5F, 5.5F, kWorlds[i].highSky);
+        layers[i].push_back(&s.Layer("Night"));
+    }
+    PaintSun(s, {-6.2F, 1.4F}, 0.55F, Rgb(0xFFF2C4));
     PaintLayer(s, 0.03F, [&] { PaintStars(s, 110, 0.04F); });
     PaintLayer(s, 0.07F, [&] { PaintStars(s, 30, 0.1F); });
     PaintLayer(s, 0.1F, [&] { PaintPlanets(s); });
-    PaintLayer(s, 0.25F, [&] { PaintMountains(s, 11, 1.7F, Rgb(0x5A3A9E)); });
-    PaintLayer(s, 0.5F, [&] { PaintMountains(s, 9, 1, Rgb(0x44308C)); });
+    for (int i = 0; i < kWorldCount; ++i) {
+        s.rng = Rng(7);
+        layers[i].push_back(&PaintLayer(s, 0.25F, [&] { PaintMountains(s, 11, 1.7F, kWorlds[i].farHills); }));
+    }
+    for (int i = 0; i < kWorldCount; ++i) {
+        s.rng = Rng(8);
+        layers[i].push_back(&PaintLayer(s, 0.5F, [&] { PaintMountains(s, 9, 1, kWorlds[i].nearHills); }));
+    }
+    camera.AddChild("Worlds").Add<WorldSky>(std::move(layers));
 }
 
 Template MoonStretch(float length) {
     constexpr unsigned kVariants = 6;
-    std::vector<MeshPtr> meshes;
-    for (unsigned i = 0; i < kVariants; ++i) meshes.push_back(StretchMesh(length, i));
+    std::array<std::vector<MeshPtr>, kWorldCount> meshes;
+    for (int world = 0; world < kWorldCount; ++world) {
+        for (unsigned i = 0; i < kVariants; ++i)
+            meshes[world].push_back(StretchMesh(length, i, kWorlds[world]));
+    }
     return [meshes, next = 0U](Object& stretch) mutable {
-        AddModel(stretch, "Moon", meshes[next++ % kVariants],
+        AddModel(stretch, "Moon", meshes[WorldNow()][next++ % kVariants],
                  {.at = {0, kGroundY, 8}, .material = {.emission = 0.3F}});
     };
 }
