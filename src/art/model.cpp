@@ -42,7 +42,7 @@ public:
         object.SetPosition({above.x + kLean * (above.y - groundY_), groundY_, above.z + depth_})
             .SetLocalScale({radius_ * (1 + 0.8f * lift), radius_ * kFlatness, 1});
         renderer_.color.a = 1 - 0.6f * lift;
-        renderer_.SetEnabled(caster_->IsActiveInHierarchy() && above.y > groundY_);
+        renderer_.SetEnabled(caster_->IsActiveInHierarchy() && above.y > groundY_ - radius_);
     }
 
 private:

@@ -46,8 +46,8 @@ private:
 Object& AddBlobShadow(Object& parent, Object& caster, float radius, float groundY = 0);
 
 /// The same for a side view, in which the ground is a line at world height `groundY` seen edge on and the
-/// camera looks along +z: a flat dark oval on that line, `depth` nearer than the caster, that widens and
-/// fades as the caster rises, and leans away from a sun high on the left.
+/// camera looks along +z: a flat dark oval on that line, `depth` farther from the camera than the caster,
+/// that widens and fades as the caster rises, and leans away from a sun high on the left.
 Object& AddSideShadow(Object& parent, Object& caster, float radius, float groundY, float depth = 0);
 
 }  // namespace trellis::art

@@ -1,5 +1,6 @@
 #include "games/action/bubbles/player.h"
 
+#include "art/model.h"
 #include "art/motion.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/render/sprite_renderer.h"
@@ -14,6 +15,9 @@ using namespace art;
 
 constexpr float kLimbRadius = 0.6F;
 constexpr float kWalkLimit = 5;
+// On the floor, behind the figure and in front of the room.
+constexpr float kShadowRadius = 1.3F;
+constexpr float kShadowDepth = 1;
 
 // Keeps a collider flat and unscaled on a joint of the figure.
 class OnJoint : public Component {
@@ -55,6 +59,7 @@ void BuildPlayer(Object& scene) {
     look.gloves = kGreen;
     Figure& figure = BuildFigure(scene, {.look = look, .height = Player::kHeight, .yaw = 180});
     figure.object.Add<Player>(figure);
+    AddSideShadow(scene, figure.object, kShadowRadius, kFloorY, kShadowDepth);
     figure.object.Add<BodyFollower>(BodyMapping{.point = BodyPointIndex::LeftHip,
                                                 .midwayTo = BodyPointIndex::RightHip,
                                                 .scale = {Player::kWalkScale, 0},
