@@ -302,33 +302,33 @@ void PaintLandmarks(Sketch& s, BackdropTheme kind, const Season& season) {
     const auto far = [](float x) { return Vec2(x, kFarHills.At(x) - 0.1f); };
     switch (kind) {
         case BackdropTheme::Marsh:
-            PaintLighthouse(s, {6.4f, -2.05f}, 0.85f);
-            PaintFarmhouse(s, far(-6.2f), 0.5f, kCream, kBlue);
+            PaintLighthouse(s, {4.7f, -2.05f}, 0.85f);
+            PaintFarmhouse(s, far(-4.2f), 0.5f, kCream, kBlue);
             s.Layer("Landmarks");
             PaintSailboat(s, -2.75f, 0.7f, kOrange);
             PaintBirds(s, Deeper(season.peaks, 0.45f));
             break;
         case BackdropTheme::Autumn:
-            PaintBarn(s, near(-5.3f), 0.8f);
-            PaintWindmill(s, far(6.2f), 0.55f);
+            PaintBarn(s, near(-4.2f), 0.8f);
+            PaintWindmill(s, far(4.6f), 0.55f);
             s.Layer("Landmarks");
             PaintBalloons(s, 2);
             break;
         case BackdropTheme::Winter:
-            PaintCabin(s, near(5.6f, 0.25f), 0.85f);
-            PaintSnowman(s, near(-4.8f, 0.3f), 0.65f);
+            PaintCabin(s, near(4.3f, 0.25f), 0.85f);
+            PaintSnowman(s, near(-3.7f, 0.3f), 0.65f);
             s.Layer("Landmarks");
             PaintBirds(s, Deeper(season.peaks, 0.4f), 1);
             break;
         case BackdropTheme::Sunset:
-            PaintCastle(s, far(-5.8f), 0.75f, Rgb(0x8C64B4));
+            PaintCastle(s, far(-4.4f), 0.75f, Rgb(0x8C64B4));
             s.Layer("Landmarks");
             PaintBirds(s, Rgb(0x4A2E78), 3);
             PaintBalloons(s, 2, 0.8f);
             break;
         default:
-            PaintWindmill(s, near(5.4f), 0.9f);
-            PaintFarmhouse(s, near(-5.6f), 0.75f, kPaleLemon, kRed);
+            PaintWindmill(s, near(4.3f), 0.9f);
+            PaintFarmhouse(s, near(-4.5f), 0.75f, kPaleLemon, kRed);
             s.Layer("Landmarks");
             PaintBalloons(s, 3);
     }

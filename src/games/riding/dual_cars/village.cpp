@@ -49,7 +49,7 @@ class Block : public Component {
 public:
     explicit Block(const Object& camera) : camera_(camera) {}
 
-    void OnStart() override { Dress(0); }
+    void OnStart() override { Dress(SeasonNow()); }
 
     void OnUpdate() override {
         if (camera_.Position().y - object.Position().y > 2.5F * kBlockLength) {
@@ -102,7 +102,8 @@ public:
         for (float y : {0.6F, 2.6F, 4.6F})
             Tree(Stand({rng.Range(8.6F, 10.2F), y}, 0.42F, 0.7F), y > 1 ? 0 : 1);
         const Placement bush = Stand({0, side_ > 0 ? 1.F : 4.F}, 0.3F, 0);
-        season_.dry ? AddRock(toys_, bush, kClay) : AddBush(toys_, bush, season_.snowy ? kSnow : kGreen);
+        season_.dry ? AddRock(toys_, bush, kClay)
+                    : AddBush(toys_, bush, season_.snowy ? kSnow : season_.leaves[0]);
     }
 
 private:
