@@ -94,17 +94,30 @@ Object& BuildMarker(Object& parent, const char* sign, Color color, Vec2 at, Vec2
 void BuildMarkers(HudCanvas& hud, bool graded) {
     const Vec2 size = hud_layout::kMarkerSize;
     Object& parent = graded ? *hud.starScoreUI : *hud._lvlTextHud->object.Parent();
-    const Vec2 at =
-        graded ? Vec2(hud_layout::kScoreBadgeSize.x / 2, -hud_layout::kScoreBadgeSize.y / 2 - size.y / 2 - 6)
-               : Vec2(-size.x / 2 - 12, 0);
+    // Under the score's right end, clear of the game's counters below the home button.
+    const Vec2 at = graded ? Vec2(hud_layout::kScoreBadgeSize.x - size.x / 2,
+                                  -hud_layout::kScoreBadgeSize.y / 2 - size.y / 2 - 6)
+                           : Vec2(-size.x / 2 - 12, 0);
     hud._scorePlus = BuildMarker(parent, "+", art::kGood, at, anchor::kLeft);
     hud._scoreMinus = BuildMarker(parent, "−", art::kBad, at, anchor::kLeft);
 }
 
+// Its numbers are written in the language's own digits.
+Text& ColumnBadge(HudCanvas& hud, std::string name, const Sprite& icon, Color color, Vec2 anchor) {
+    Text& label = Localize(art::Badge(hud.object, "",
+                                      {.name = std::move(name),
+                                       .size = hud_layout::kColumnBadgeSize,
+                                       .anchor = anchor,
+                                       .color = color,
+                                       .icon = icon}));
+    label.object.Parent()->Add<art::Appear>();
+    return label;
+}
+
 void BuildRightColumn(HudCanvas& hud, HudReadouts& readouts) {
-    hud._timerText = AddHudCounter(hud, "Timer", "icons/stopwatch", art::kPanelDark);
-    hud._scoreText = AddHudCounter(hud, "Target", "icons/bullseye", art::kBlueDark);
-    hud._lvlTextHud = AddHudCounter(hud, "Level", {}, art::kPanelDark);
+    hud._timerText = ColumnBadge(hud, "Timer", "icons/stopwatch", art::kPanelDark, anchor::kTopRight);
+    hud._scoreText = ColumnBadge(hud, "Target", "icons/bullseye", art::kBlueDark, anchor::kTopRight);
+    hud._lvlTextHud = ColumnBadge(hud, "Level", {}, art::kPanelDark, anchor::kTopRight);
     // The level's progress towards the next one fills the level's badge.
     Object& plate = *hud._lvlTextHud->object.Parent();
     const Shape glossy{.radius = Shape::kRound, .bottom = Rgb(0xE6DAFF), .gloss = 0.4F};
@@ -113,10 +126,8 @@ void BuildRightColumn(HudCanvas& hud, HudReadouts& readouts) {
     hud.levelFill->fillAmount = 0;
     hud.levelFill->object.SetSiblingIndex(0);
     for (const Handle<Text>& label : {hud._timerText, hud._scoreText, hud._lvlTextHud}) {
-        label->object.Parent()->SetActive(false);
+        readouts.column.push_back(label->object.Parent()->SetActive(false));
     }
-    // These are the HUD's own to show and hide.
-    readouts.counters.clear();
 }
 
 void BuildBanner(HudCanvas& hud) {
@@ -154,17 +165,8 @@ void BuildCelebration(Object& effect) {
 }  // namespace
 
 Text& AddHudCounter(HudCanvas& hud, std::string name, const Sprite& icon, Color color) {
-    Text& label = Localize(art::Badge(hud.object, "",
-                                      {.name = std::move(name),
-                                       .size = hud_layout::kColumnBadgeSize,
-                                       .anchor = anchor::kTopRight,
-                                       .color = color,
-                                       .icon = icon}));
-    Object& box = *label.object.Parent();
-    box.Add<art::Appear>();
-    auto& readouts = hud.object.Require<HudReadouts>();
-    readouts.column.push_back(box);
-    readouts.counters.push_back(box);
+    Text& label = ColumnBadge(hud, std::move(name), icon, color, anchor::kTopLeft);
+    hud.object.Require<HudReadouts>().counters.push_back(*label.object.Parent());
     return label;
 }
 

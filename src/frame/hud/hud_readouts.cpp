@@ -44,11 +44,16 @@ void HudReadouts::LayOut() {
     hud_.starLocalPos->SetPosition(hud_.starPos->Position());
 
     for (const Handle<Object>& box : counters) box->SetActive(GameController::instace->_gameStarted);
-    float top = kColumnTop;
-    for (const Handle<Object>& box : column) {
+    Stack(column, kColumnTop, -1);
+    Stack(counters, kCountersTop, 1);
+}
+
+void HudReadouts::Stack(const std::vector<Handle<Object>>& boxes, float top, float side) {
+    using namespace hud_layout;
+    for (const Handle<Object>& box : boxes) {
         if (!box->IsActive()) continue;
         RectTransform& rect = RectTransform::Of(*box);
-        rect.SetAnchoredPosition({-kColumnInset - rect.Size().x / 2, -top - rect.Size().y / 2});
+        rect.SetAnchoredPosition({side * (kColumnInset + rect.Size().x / 2), -top - rect.Size().y / 2});
         top += rect.Size().y + kColumnGap;
     }
 }

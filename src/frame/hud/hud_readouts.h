@@ -7,8 +7,8 @@
 
 namespace trellis {
 
-// Where the HUD's pieces go, in canvas units: the home button in the top left corner, the score and the star
-// bar beside it, and a column of read-outs, the timer first, down the right side.
+// Where the HUD's pieces go, in canvas units: the home button in the top left corner with the game's own
+// counters below it, the score and the star bar beside it, and the timer and the level down the right side.
 namespace hud_layout {
 inline constexpr float kTopRowY = -66;
 inline constexpr Vec2 kScoreBadgeSize{250, 88};
@@ -22,6 +22,7 @@ inline constexpr float kLeftRoom = 150;
 inline constexpr float kRightRoom = 276;
 inline constexpr float kColumnInset = 24;
 inline constexpr float kColumnTop = 28;
+inline constexpr float kCountersTop = 124;
 inline constexpr float kColumnGap = 10;
 }  // namespace hud_layout
 
@@ -34,11 +35,13 @@ public:
     Handle<Text> versus;
     // From the top, the boxes of the right column; those that are hidden take no room.
     std::vector<Handle<Object>> column;
-    // Those of the column that the game added, which show during the play.
+    // The boxes of the game's own counters, which show during the play.
     std::vector<Handle<Object>> counters;
 
 private:
     void LayOut();
+    // From `top` down, at the screen's left edge for a `side` of 1 and its right one for -1.
+    static void Stack(const std::vector<Handle<Object>>& boxes, float top, float side);
     void ShowVersusPoints();
     void CelebrateNewStars();
     void WarnOfTimeOut();
