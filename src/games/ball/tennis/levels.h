@@ -23,7 +23,9 @@ inline constexpr std::array<Level, 5> kLevels{{
     {true, false, {{150, 280, 400}}, art::Theme::Beach, art::kTealDark, art::kOrangeLight, art::kOrange},
     {false, true, {{1, 2, 3}}, art::Theme::Autumn, art::kClay, art::kGreenDark, art::kTeal},
     {true, true, {{1, 2, 3}}, art::Theme::Snow, art::kPurple, art::kBlueLight, art::kPink},
-    {false, false, {{240, 450, 640}}, art::Theme::Night, art::kGreenDark, art::kPurpleDark, art::kPink},
+    // A match: from this level's time scale a streak of two minutes would run far past the speed at which
+    // a swing falls between camera frames, and its score would turn on when the first one did.
+    {false, true, {{1, 2, 3}}, art::Theme::Night, art::kGreenDark, art::kPurpleDark, art::kPink},
 }};
 
 }  // namespace trellis::Tennis

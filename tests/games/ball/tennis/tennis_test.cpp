@@ -2,13 +2,15 @@
 #include "games/ball/rally/body_input.h"
 #include "games/ball/rally/court.h"
 #include "games/ball/tennis/game_controller_tennis.h"
+#include "games/ball/tennis/levels.h"
 #include "games/ball/tennis/stadium.h"
+#include "platform/body/simulated_feeds.h"
 #include "support/game_play.h"
 
 namespace trellis::Tennis {
 namespace {
 
-constexpr int kAvatarScoreLevel = 4;
+constexpr int kRacketScoreLevel = 1;
 constexpr int kAvatarVersusLevel = 2;
 
 class TennisPlay : public GamePlay {
@@ -34,7 +36,7 @@ TEST(Tennis, LanesAreTwoUnitsForEveryFortyOfTheShoulders) {
 }
 
 TEST(Tennis, OnlyAFastRisingHandSwings) {
-    TennisPlay play(1);
+    TennisPlay play(kRacketScoreLevel);
     const auto move = [&](float y, float speed) {
         play.Body().rightArm = {.fromShoulder = Vec2(120, y), .speed = speed};
         play.Pass(1.5F);
@@ -57,7 +59,7 @@ TEST(Tennis, ARealSwingServes) {
 }
 
 TEST(Tennis, TheRacketGoesSidewaysWithThePlayerAsFarAsAnAvatarWould) {
-    TennisPlay play(1);
+    TennisPlay play(kRacketScoreLevel);
     const auto racketAt = [&](float bodyX) {
         play.Body().x = bodyX;
         play.Pass(2);
@@ -88,7 +90,7 @@ void ExpectPlayableFlight(TennisPlay& play, float direction) {
 }
 
 TEST(Tennis, EveryShotClearsTheNetBouncesAndCanBeReached) {
-    TennisPlay play(kAvatarScoreLevel);
+    TennisPlay play(kRacketScoreLevel);
     play.Hud().StartTimer(3000);
     play.Serve();
     for (int shot = 0; shot < 150 && !testing::Test::HasFailure(); ++shot) {
@@ -106,7 +108,7 @@ TEST(Tennis, EveryShotClearsTheNetBouncesAndCanBeReached) {
 }
 
 TEST(Tennis, AStreakScoresItsSumAndSpeedsTimeUpUntilItIsLost) {
-    TennisPlay play(1);
+    TennisPlay play(kRacketScoreLevel);
     play.UseBot(MakeBotFor("tennis"));
     ASSERT_TRUE(play.PassUntil([&] { return play.game._currentHit == 4; }, 60));
     EXPECT_NEAR(play.GetWorld().Time().Scale(), 1.6, 1e-4);
@@ -129,6 +131,20 @@ TEST(Tennis, TheTutorialHoldsTheFirstReturnUntilItIsStruck) {
     EXPECT_FALSE(play.ball.tutorFrame2->IsActive());
 }
 
+TEST(Tennis, TheLastLevelGoesToWhoeverPlaysBetterWhateverTheSeed) {
+    const int last = static_cast<int>(kLevels.size()) - 1;
+    for (const std::uint32_t seed : {3, 7, 13, 20}) {
+        TennisPlay play(last, seed);
+        play.UseBot(MakeBotFor("tennis"));
+        ASSERT_TRUE(play.PassUntil([&] { return play.EndStars().has_value(); }, 130)) << seed;
+        EXPECT_EQ(play.EndStars(), 3) << seed;
+    }
+    TennisPlay play(last, 3);
+    play.UseFeed(std::make_unique<platform::NoiseFeed>(3));
+    ASSERT_TRUE(play.PassUntil([&] { return play.EndStars().has_value(); }, 130));
+    EXPECT_EQ(play.EndStars(), 1);
+}
+
 TEST(Tennis, ADeadBallIsResetWithNoPointInVersusMode) {
     for (const float z : {60.F, 100.F}) {
         TennisPlay play(kAvatarVersusLevel);
@@ -143,7 +159,7 @@ TEST(Tennis, ADeadBallIsResetWithNoPointInVersusMode) {
 
 TEST(Tennis, AHitThatIsStillWindingUpIsDroppedByAResetOrTheEnd) {
     for (const bool byEnd : {false, true}) {
-        TennisPlay play(kAvatarScoreLevel);
+        TennisPlay play(kRacketScoreLevel);
         ASSERT_TRUE(play.ball.PlayerHitType2());
         ASSERT_FALSE(play.ball.CanHit());
         byEnd ? play.game.EndTime() : play.ball.ResetPos(false);
