@@ -150,13 +150,15 @@ void LevelLadder::EndGame() {
 void LevelLadder::EndTime() {
     timedOut_ = true;
     if (!rules_.hasEndScreen) {
-        ApplyVerdict();
+        ApplyVerdict(_score);
         // On the last level a pass changes nothing, and the timer goes round again.
         if (timedOut_ && !retry_.IsRunning()) StartLevelTimer();
         return;
     }
+    // The verdict is the time-out's, though the end screen still counts a hit that is on its way.
+    scoreAtTimeOut_ = _score;
     GameController::EndTime();
-    if (_currentLvl >= kLastLevel && _score >= kScoreToPass) Stop();
+    if (_currentLvl >= kLastLevel && scoreAtTimeOut_ >= kScoreToPass) Stop();
 }
 
 void LevelLadder::Replay() {
@@ -167,12 +169,12 @@ void LevelLadder::Replay() {
     }
     _gameEnded = false;
     Hud().HideEnd();
-    ApplyVerdict();
+    ApplyVerdict(scoreAtTimeOut_);
 }
 
-void LevelLadder::ApplyVerdict() {
-    if (_score >= kScoreToPass) {
-        NextLvl(_score >= kScoreToSkip, false);
+void LevelLadder::ApplyVerdict(int score) {
+    if (score >= kScoreToPass) {
+        NextLvl(score >= kScoreToSkip, false);
     } else {
         RetryLvl();
     }

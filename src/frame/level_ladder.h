@@ -77,7 +77,7 @@ private:
     void SetScore(int score);
     void Climb(bool skipNext);
     void Stop();
-    void ApplyVerdict();
+    void ApplyVerdict(int score);
     void ShowBanner();
     void HideBanner();
     void Play(const std::string& sound) const;
@@ -89,6 +89,7 @@ private:
     SequenceHandle ownTimer_;
     SequenceHandle retry_;
     bool timedOut_ = false;
+    int scoreAtTimeOut_ = 0;
 };
 
 }  // namespace trellis

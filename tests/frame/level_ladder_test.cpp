@@ -93,6 +93,21 @@ TEST(LevelLadder, MovesByTheScore) {
     }
 }
 
+TEST(LevelLadder, ATimeOutDecidesByItsOwnScoreThoughTheEndScreenCountsAHitOnItsWay) {
+    for (const auto& [score, levelAfter] : {std::pair(60, 2), {85, 3}}) {
+        SCOPED_TRACE(score);
+        LadderPlay play;
+        play.Reach(2, score);
+        play.Game().RightHit();
+        play.Game().EndTime();
+        play.Pass(0.5F);
+        EXPECT_EQ(play.Hud().Score(), LadderPlay::kEarlierPoints + score + 5);
+        play.Tap("re");
+        play.Pass(2.2F);
+        EXPECT_EQ(play.Game()._currentLvl, levelAfter);
+    }
+}
+
 TEST(LevelLadder, WaitsBehindEachTimeOutAndKeepsTheTotal) {
     LadderPlay play;
     const Progress progress(play.Platform().settings, "ladder");
@@ -111,7 +126,7 @@ TEST(LevelLadder, WaitsBehindEachTimeOutAndKeepsTheTotal) {
     play.Tap("re");
     play.Game().RightHit();
     ASSERT_TRUE(play.PassUntil([&] { return play.EndStars().has_value(); }, 123));
-    EXPECT_EQ(play.Game()._currentLvl, 2);
+    EXPECT_EQ(play.Game()._currentLvl, 1) << "the time-out found no points, and the level was tried again";
     EXPECT_EQ(progress.HighScore(), 70);
     EXPECT_EQ(progress.PlaySeconds(), 240);
 }
