@@ -6,6 +6,7 @@
 #include "frame/localization/localization_manager.h"
 #include "frame/menu_choice.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "support/game_play.h"
 #include "tracking/motion_module_v2.h"
 
@@ -140,6 +141,40 @@ TEST_P(EveryGameOnce, HasItsTileItsBodyPartsAndItsTextsInBothLanguages) {
         const std::string persian =
             LocalizationManager::GetLocalizedValue(key, LocalizationManager::kPersian);
         EXPECT_FALSE(english.empty() || persian.empty() || english == persian) << key;
+    }
+}
+
+// Each rally against the computer writes only the log lines of its own: table tennis its opponent's draws,
+// the header rally its opponent's way to a service.
+TEST(EveryRally, LogsOnlyItsOwnLines) {
+    struct Case {
+        std::string id;
+        int versusLevel;
+        bool logsDraws, logsRunToService;
+    };
+    const Case cases[] = {
+        {"pingpong", 1, true, false}, {"tennis", 2, false, false}, {"headball", 1, false, true}};
+    const auto count = [](const std::string& log, const std::string& line) {
+        long lines = 0;
+        for (std::size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++lines;
+        return lines;
+    };
+    for (const Case& c : cases) {
+        if (!std::ranges::any_of(playtest::ListGames(), [&](const auto& game) { return game.id == c.id; }))
+            continue;
+        SCOPED_TRACE(c.id);
+        GamePlay play(c.id, c.versusLevel);
+        play.UseBot(MakeBotFor(c.id));
+        platform::SetLogFilter(platform::LogLevel::Info);
+        testing::internal::CaptureStderr();
+        // The opponent misses, and then goes to serve.
+        const bool missed = play.PassUntil([&] { return play.Hud().PlayerPoints() > 0; }, 120);
+        play.Pass(6);
+        const std::string log = testing::internal::GetCapturedStderr();
+        platform::SetLogFilter(platform::LogLevel::Warning);
+        ASSERT_TRUE(missed);
+        EXPECT_EQ(count(log, "info: SetOpponentHitFailSuccess: ") > 0, c.logsDraws);
+        EXPECT_EQ(count(log, "info: >>>>>>>>>> ") > 0, c.logsRunToService);
     }
 }
 

@@ -16,7 +16,7 @@ class OpponentHeadBall : public rally::Rival {
 public:
     static constexpr float kBaselineZ = 58;
 
-    OpponentHeadBall() : Rival(kBaselineZ) {}
+    OpponentHeadBall() : Rival(kBaselineZ, true) {}
 
     void Jump();
 

@@ -57,7 +57,7 @@ void Rival::OnUpdate() {
     object.SetLocalPosition(MoveTowards(object.LocalPosition(), target, kRivalSpeed * Time().Delta()));
     if (!_isRunToServicePos) return;
     const float distance = std::abs(object.LocalPosition().x - target.x);
-    LogInfo(">>>>>>>>>> {}", distance);
+    if (logsRunToService_) LogInfo(">>>>>>>>>> {}", distance);
     if (distance >= kServiceReach) return;
     _isRunToServicePos = false;
     PlayService();

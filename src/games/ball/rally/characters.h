@@ -44,7 +44,9 @@ public:
     Handle<RallyBall> ball;
 
 protected:
-    explicit Rival(float baselineZ) : baselineZ_(baselineZ) {}
+    // `logsRunToService`: writes its distance from the ball to the log on every frame of a run to serve.
+    Rival(float baselineZ, bool logsRunToService)
+        : baselineZ_(baselineZ), logsRunToService_(logsRunToService) {}
 
     virtual void PlayService() = 0;
 
@@ -56,6 +58,7 @@ protected:
 
 private:
     const float baselineZ_;
+    const bool logsRunToService_;
 };
 
 }  // namespace trellis::rally

@@ -83,7 +83,7 @@ void RallyBall::Fly(bool byPlayer) {
 void RallyBall::Decide(bool mustHit) {
     if (!IsVersus() || _opponentHitFailSuccess != Decision::Undecided) return;
     const float draw = Random().Range(0.01F, 0.99F);
-    LogInfo("SetOpponentHitFailSuccess: {}", draw);
+    if (rules_.logsDraws) LogInfo("SetOpponentHitFailSuccess: {}", draw);
     _opponentHitFailSuccess = draw > _opponentFailChance || mustHit ? Decision::Hit : Decision::Miss;
 }
 

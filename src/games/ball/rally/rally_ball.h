@@ -21,6 +21,7 @@ struct RallyRules {
     float serviceWait;
     float correctHitWait;
     float unreturnedSeconds;
+    bool logsDraws = false;  // Writes each of the opponent's draws to the log.
 };
 
 // The ball of a rally against the computer: serves, returns, the opponent's decision to hit or miss, points

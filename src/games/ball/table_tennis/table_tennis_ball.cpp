@@ -15,6 +15,7 @@ constexpr rally::RallyRules kRules{
     .serviceWait = 2,
     .correctHitWait = 0.5F,
     .unreturnedSeconds = 4,
+    .logsDraws = true,
 };
 
 enum Sfx { kPlayerSfx, kBounceSfx, kOpponentSfx };

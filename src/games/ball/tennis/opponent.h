@@ -10,7 +10,7 @@ class Opponent : public rally::Rival {
 public:
     static constexpr float kBaselineZ = 140;
 
-    Opponent() : Rival(kBaselineZ) {}
+    Opponent() : Rival(kBaselineZ, false) {}
 
     // Swings, once for each run.
     void Hit();
