@@ -23,6 +23,8 @@ HudCanvas& Hud() {
 
 }  // namespace
 
+// The timer starts once, with level 1: started here as well, it would be replaced at once, and its 120
+// seconds, never played, would still be added to the play time.
 void LevelLadder::StartGame() {
     GameController::StartGame();
     SetUpPlay();

@@ -52,6 +52,8 @@ void PTBGameController::ChangeScore(int changeValue) {
     if (_gameEnded) return;
     HudCanvas& hud = *HudCanvas::Instance;
     score += changeValue;
+    // The HUD's score too, which the end screen grades: without it every play would earn no star and the
+    // later levels, which open with three stars, would stay shut.
     hud.GetScore(changeValue);
     hud.AnnounceScore(changeValue, {});
 }

@@ -131,6 +131,9 @@ void Controller::Replay() {
     crashed_ ? GameController::Replay() : LevelLadder::Replay();
 }
 
+// A restart loads the scene again, so the module counts down and StartGame brings a new timer and ladder:
+// a run started without them would never end, climb or earn a star. An exit goes home: loading this scene
+// again would only count down into another run.
 void Controller::Leave(Handle<Animator> panel, bool restart) {
     if (std::exchange(leaving_, true)) return;
     if (panel) panel->Play("PanelOut");

@@ -133,6 +133,8 @@ Sequence GameController_PoseGame::AddScore(int points, int maximum) {
         _score += points;
         maxScore += maximum;
         LogInfo("{}/{}", _score, maxScore);
+        // The HUD's score too, which the end screen grades: without it every play would earn no star and
+        // the later levels, which open with three stars, would stay shut.
         hud.GetScore(points);
     });
     co_await Milliseconds(kRatingMilliseconds);
