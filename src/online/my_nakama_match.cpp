@@ -31,7 +31,8 @@ bool IsHost(const platform::MatchmakerMatched& matched) {
 bool FitsRange(const platform::MatchmakerMatched& matched, int ver) {
     return std::all_of(matched.users.begin(), matched.users.end(), [&](const platform::MatchmakerUser& user) {
         const auto peer = user.numericProperties.find("ver");
-        return peer != user.numericProperties.end() && std::abs(peer->second - ver) <= kPowerTolerance;
+        return peer != user.numericProperties.end() && peer->second >= std::int64_t{ver} - kPowerTolerance &&
+               peer->second <= std::int64_t{ver} + kPowerTolerance;
     });
 }
 

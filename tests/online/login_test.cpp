@@ -14,6 +14,23 @@ constexpr const char* kRefresh = "POST /v2/account/session/refresh";
 constexpr const char* kList = "GET /v2/leaderboard/tennis";
 constexpr int kTwoDays = 2 * 24 * 3600;
 
+TEST(Session, ATokenWhoseExpiryIsNoWholeNumberOfTheRangeIsNoToken) {
+    for (const auto& [expiry, readable] : {std::pair("1700000000", true),
+                                           {"\"1700000000\"", true},
+                                           {"1e300", false},
+                                           {"17.5", false},
+                                           {"\"17x\"", false},
+                                           {"99999999999999999999", false}}) {
+        const std::string claims = fmt::format(R"({{"uid":"u1","exp":{}}})", expiry);
+        const std::optional<platform::Session> session =
+            platform::Session::Restore("h." + platform::EncodeBase64(claims) + ".s", "r");
+        EXPECT_EQ(session.has_value(), readable) << expiry;
+        if (session) {
+            EXPECT_EQ(session->expiry, 1700000000) << expiry;
+        }
+    }
+}
+
 TEST_F(OnlineTest, LaterRunsAskForNoMoreThanTheStoredSessionNeeds) {
     ann.services.settings.SetString("nakama.authToken", "not a token");
     LogIn(ann);

@@ -114,6 +114,27 @@ TEST_F(SocketTest, APairOutsideEachOthersRangeIsDeclinedByBoth) {
     EXPECT_FALSE(ann.nakama->_ticket || bob.nakama->_ticket);
 }
 
+TEST_F(SocketTest, APairWhosePowerIsNoWholeNumberOfTheRangeIsRefused) {
+    const TestServer::Json powers[] = {1e300, -1e300, 315.5, std::numeric_limits<std::uint64_t>::max()};
+    GoOnline(ann, byAnn);
+    GoOnline(bob, byBob);
+    for (const TestServer::Json& power : powers) {
+        SCOPED_TRACE(power.dump());
+        server.SetMatchedProperties({{"ver", power}});
+        ann.nakama->StartMatchMaking();
+        bob.nakama->StartMatchMaking();
+        RunUntil([&] { return ann.nakama->_ticket && bob.nakama->_ticket; });
+        // Whatever the server sent before this round trip has been read.
+        Finish(ann, ann.nakama->LeaveChannel("2...Lobby"));
+        Finish(bob, bob.nakama->LeaveChannel("2...Lobby"));
+        EXPECT_EQ(ann.Sent("Matchmaking:Matched") + bob.Sent("Matchmaking:Matched"), 0);
+        ann.nakama->CancelMatchMaking();
+        bob.nakama->CancelMatchMaking();
+        RunUntil([&] { return !ann.nakama->_ticket && !bob.nakama->_ticket; });
+    }
+    EXPECT_TRUE(server.LastMessage("match_join").is_null());
+}
+
 TEST_F(SocketTest, ASearchCanBeCancelledAndTheSocketOpenedAgain) {
     GoOnline(ann, byAnn);
     ann.nakama->CloseSocket();

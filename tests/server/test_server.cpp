@@ -46,6 +46,11 @@ void TestServer::SetJoinsAtOnce(bool atOnce) {
     joinsAtOnce_ = atOnce;
 }
 
+void TestServer::SetMatchedProperties(Json properties) {
+    const std::lock_guard lock(mutex_);
+    matchedProperties_ = std::move(properties);
+}
+
 void TestServer::LogEverybodyOut() {
     const std::lock_guard lock(mutex_);
     ++era_;

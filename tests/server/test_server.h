@@ -26,6 +26,8 @@ public:
     // Match joins from now on are answered as two at the same moment may be: each is told that the other
     // was there first, and hears of both joins.
     void SetJoinsAtOnce(bool atOnce);
+    // Pairs from now on are told that every player has these numeric properties, whatever each sent.
+    void SetMatchedProperties(Json properties);
     // Makes every token so far invalid.
     void LogEverybodyOut();
     // A player whom no test drives.
@@ -86,6 +88,7 @@ private:
     Fault fault_ = Fault::None;
     int tokenSeconds_ = 60;
     bool joinsAtOnce_ = false;
+    std::optional<Json> matchedProperties_;
     Peer* heldJoiner_ = nullptr;
     std::string heldCid_;
     int era_ = 0;

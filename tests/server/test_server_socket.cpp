@@ -103,7 +103,8 @@ void TestServer::Pair(Peer& seeker) {
         // Whatever their properties: one side's query would be enough for the real one.
         Json users;
         for (const Peer* peer : {&seeker, &other})
-            users.push_back({{"presence", peer->presence}, {"numeric_properties", peer->properties}});
+            users.push_back({{"presence", peer->presence},
+                             {"numeric_properties", matchedProperties_.value_or(peer->properties)}});
         for (Peer* peer : {&seeker, &other}) {
             peer->seeking = false;
             const Json matched{

@@ -47,7 +47,11 @@ User ReadUser(const Json& user) {
 }
 
 Friend ReadFriend(const Json& entry) {
-    return {ReadUser(Field(entry, "user")), static_cast<Friend::State>(Number(entry, "state"))};
+    const int state = SmallNumber(entry, "state");
+    if (state < static_cast<int>(Friend::State::Mutual) || state > static_cast<int>(Friend::State::Blocked)) {
+        ThrowUnreadable();
+    }
+    return {ReadUser(Field(entry, "user")), static_cast<Friend::State>(state)};
 }
 
 StorageObject ReadStored(const Json& object) {

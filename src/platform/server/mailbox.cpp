@@ -1,5 +1,6 @@
 #include "platform/server/mailbox.h"
 
+#include <cmath>
 #include <utility>
 
 #include "platform/log.h"
@@ -18,8 +19,18 @@ MatchmakerUser ReadMatchmakerUser(const Json& user) {
     const Json& properties = Field(user, "numeric_properties");
     if (!properties.is_null() && !properties.is_object()) ThrowUnreadable();
     for (const auto& property : properties.items()) {
-        if (!property.value().is_number()) ThrowUnreadable();
-        read.numericProperties[property.key()] = property.value().get<std::int64_t>();
+        // The server keeps these as floating-point numbers; only whole ones of the range become integers.
+        const Json& value = property.value();
+        if (!value.is_number()) ThrowUnreadable();
+        if (value.is_number_unsigned() && !std::in_range<std::int64_t>(value.get<std::uint64_t>())) {
+            ThrowUnreadable();
+        }
+        if (value.is_number_float()) {
+            const double number = value.get<double>();
+            constexpr double kBeyond = 0x1p63;
+            if (!(number >= -kBeyond && number < kBeyond) || std::trunc(number) != number) ThrowUnreadable();
+        }
+        read.numericProperties[property.key()] = value.get<std::int64_t>();
     }
     return read;
 }
@@ -41,7 +52,7 @@ MatchState ReadMatchState(const Json& event) {
 }
 
 Notification ReadNotification(const Json& notice) {
-    return {static_cast<int>(Number(notice, "code")), Text(notice, "sender_id"), Text(notice, "subject")};
+    return {SmallNumber(notice, "code"), Text(notice, "sender_id"), Text(notice, "subject")};
 }
 
 const Json& UnlessError(const Json& envelope) {

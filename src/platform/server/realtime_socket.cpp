@@ -88,7 +88,7 @@ Pending<Done> RealtimeSocket::RemoveMatchmaker(const std::string& ticket) {
 Pending<Match> RealtimeSocket::JoinMatch(const MatchmakerMatched& matched) {
     return Request("match_join", Json{{"token", matched.token}}, [](const Json& reply) {
         const Json& match = Field(reply, "match");
-        return Match{RequiredText(match, "match_id"), static_cast<int>(Number(match, "size")),
+        return Match{RequiredText(match, "match_id"), SmallNumber(match, "size"),
                      ReadPresence(Field(match, "self")), List(match, "presences", ReadPresence)};
     });
 }

@@ -1,6 +1,7 @@
 #include "platform/server/wire.h"
 
 #include <charconv>
+#include <utility>
 
 namespace trellis::platform::wire {
 
@@ -42,10 +43,17 @@ std::string RequiredText(const Json& object, const char* key) {
 std::int64_t Number(const Json& object, const char* key) {
     const std::string text = Text(object, key);
     std::int64_t number = 0;
-    if (!text.empty() && std::from_chars(text.data(), text.data() + text.size(), number).ec != std::errc()) {
-        ThrowUnreadable();
-    }
+    if (text.empty()) return number;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc() || stop != end) ThrowUnreadable();
     return number;
+}
+
+int SmallNumber(const Json& object, const char* key) {
+    const std::int64_t number = Number(object, key);
+    if (!std::in_range<int>(number)) ThrowUnreadable();
+    return static_cast<int>(number);
 }
 
 Done ReadNothing(const Json&) {

@@ -20,7 +20,9 @@ std::string Write(const Json& value);
 const Json& Field(const Json& object, const char* key);
 std::string Text(const Json& object, const char* key);
 std::string RequiredText(const Json& object, const char* key);
+// Throws for a number that is not a whole one of the range, as "1e300" or "2.5" is not.
 std::int64_t Number(const Json& object, const char* key);
+int SmallNumber(const Json& object, const char* key);
 
 template <class Read>
 auto List(const Json& object, const char* key, Read read) {
