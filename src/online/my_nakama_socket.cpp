@@ -31,6 +31,13 @@ Sequence MyNakama::KeepConnecting(std::shared_ptr<platform::RealtimeSocket> targ
         } catch (const std::exception& error) {
             SendDesignEvent("Connect:Failed");
             LogWarning("Error connecting socket: {}", error.what());
+            // Only the server's clock says when a token has expired; one that it refuses is renewed, as a
+            // request's is, however fresh it looks by this machine's clock.
+            const auto* refusal = dynamic_cast<const platform::ServerError*>(&error);
+            if (refusal && refusal->IsUnauthorized()) {
+                if (login == session) DistrustSession();
+                login = nullptr;
+            }
         }
         co_await Milliseconds(kReconnectMs);
         LogInfo("> Try RECONNECT");

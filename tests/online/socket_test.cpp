@@ -135,6 +135,17 @@ TEST_F(SocketTest, APairWhosePowerIsNoWholeNumberOfTheRangeIsRefused) {
     EXPECT_TRUE(server.LastMessage("match_join").is_null());
 }
 
+// Only the server's clock says when a token has expired: one that it refuses is renewed, as for a request.
+TEST_F(SocketTest, ADeviceClockTwoMinutesSlowStillConnects) {
+    LogIn(ann);
+    const std::string refused = ann.nakama->session->authToken;
+    server.SetClockAhead(120);
+    ann.nakama->ForceOnline();
+    RunUntil([&] { return ann.nakama->isOnline; });
+    EXPECT_NE(ann.nakama->session->authToken, refused);
+    EXPECT_EQ(ann.Sent("Connect:Failed"), 1);
+}
+
 TEST_F(SocketTest, ASearchCanBeCancelledAndTheSocketOpenedAgain) {
     GoOnline(ann, byAnn);
     ann.nakama->CloseSocket();

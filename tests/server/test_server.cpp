@@ -36,6 +36,11 @@ void TestServer::SetFault(Fault fault) {
     fault_ = fault;
 }
 
+void TestServer::SetClockAhead(int seconds) {
+    const std::lock_guard lock(mutex_);
+    clockAhead_ = seconds;
+}
+
 void TestServer::SetTokenSeconds(int seconds) {
     const std::lock_guard lock(mutex_);
     tokenSeconds_ = seconds;
@@ -143,7 +148,7 @@ Json TestServer::IssueTokens(const std::string& user) {
         return Token({{"tid", ++serial_},
                       {"uid", user},
                       {"usn", accounts_.at(user).name},
-                      {"exp", std::time(nullptr) + seconds},
+                      {"exp", Now() + seconds},
                       {"use", use},
                       {"era", era_}});
     };
@@ -153,8 +158,7 @@ Json TestServer::IssueTokens(const std::string& user) {
 Json TestServer::Claims(const std::string& token, const std::string& use) const {
     const std::string payload = After(token.substr(0, token.rfind('.')), '.');
     Json claims = Json::parse(platform::DecodeBase64(payload).value_or(""), nullptr, false);
-    if (!claims.is_object() || claims["use"] != use || claims["era"] != era_ ||
-        claims["exp"] <= std::time(nullptr)) {
+    if (!claims.is_object() || claims["use"] != use || claims["era"] != era_ || claims["exp"] <= Now()) {
         throw Refusal{401, 16, use == "access" ? "Auth token invalid" : "Refresh token invalid or expired."};
     }
     return claims;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <mutex>
 #include <set>
 
@@ -23,6 +24,8 @@ public:
     // Holds for requests and socket messages from now on.
     void SetFault(Fault fault);
     void SetTokenSeconds(int seconds);
+    // Its clock from now on, as a device whose own clock is so many seconds slow sees it.
+    void SetClockAhead(int seconds);
     // Match joins from now on are answered as two at the same moment may be: each is told that the other
     // was there first, and hears of both joins.
     void SetJoinsAtOnce(bool atOnce);
@@ -69,6 +72,7 @@ private:
     Json Answer(loopback::Request& request);
     Json Login(loopback::Request& request, const Json& body);
     Json IssueTokens(const std::string& user);
+    std::int64_t Now() const { return std::time(nullptr) + clockAhead_; }
     Json Claims(const std::string& token, const std::string& use) const;
     std::string AddAccount(const std::string& device, const std::string& name);
     Json UpdateAccount(const std::string& user, const Json& body);
@@ -87,6 +91,7 @@ private:
     mutable std::mutex mutex_;
     Fault fault_ = Fault::None;
     int tokenSeconds_ = 60;
+    int clockAhead_ = 0;
     bool joinsAtOnce_ = false;
     std::optional<Json> matchedProperties_;
     Peer* heldJoiner_ = nullptr;

@@ -126,7 +126,13 @@ private:
         }
     }
 
-    void Upgrade() { stream_.async_handshake(address_.Authority(), target_, Step{this, &Link::Open}); }
+    void Upgrade() {
+        stream_.async_handshake(upgrade_, address_.Authority(), target_, [this](error_code error) {
+            if (error == websocket::error::upgrade_declined && !ended_ && listener_.declined)
+                listener_.declined(static_cast<int>(upgrade_.result_int()));
+            if (!Ended(error)) Open();
+        });
+    }
 
     void Open() {
         deadline_.cancel();
@@ -171,6 +177,7 @@ private:
     const std::string target_;
     const WebSocket::Listener listener_;
     Pending<Endpoints> lookUp_ = LookUp(address_);
+    websocket::response_type upgrade_;
     boost::beast::flat_buffer inbox_;
     std::deque<std::optional<std::string>> outbox_;
     bool ended_ = false;

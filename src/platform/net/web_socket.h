@@ -14,11 +14,13 @@ namespace trellis::platform {
 class WebSocket {
 public:
     // Called on the socket's thread. `closed` comes once, also for a connection that never opened, but
-    // not for one that is destroyed first.
+    // not for one that is destroyed first. `declined`, with the HTTP status of the server's answer, comes
+    // just before it when the server answered the upgrade with a refusal.
     struct Listener {
         std::function<void()> opened;
         std::function<void(const std::string& text)> received;
         std::function<void(const std::string& reason)> closed;
+        std::function<void(int httpStatus)> declined;
     };
 
     // `target` is the path and query.

@@ -80,6 +80,7 @@ void RealtimeSocket::Mailbox::Connecting() {
     const std::lock_guard lock(mutex_);
     state_ = State::Connecting;
     opening_ = {};
+    declinedStatus_ = 0;
 }
 
 Pending<Done> RealtimeSocket::Mailbox::Opening() const {
@@ -101,11 +102,21 @@ void RealtimeSocket::Mailbox::Opened() {
     Queue(&Handlers::connected);
 }
 
+void RealtimeSocket::Mailbox::Declined(int httpStatus) {
+    const std::lock_guard lock(mutex_);
+    declinedStatus_ = httpStatus;
+}
+
 void RealtimeSocket::Mailbox::Closed(const std::string& reason) {
     const std::lock_guard lock(mutex_);
     const State before = std::exchange(state_, State::Closed);
     if (before == State::Open || before == State::Closing) Queue(&Handlers::closed);
-    opening_.Reject(TransportError(reason));
+    // A refusal is the server's, as a request's would be, so that an unauthorized token can be renewed.
+    if (declinedStatus_ != 0) {
+        opening_.Reject(ServerError(declinedStatus_, reason));
+    } else {
+        opening_.Reject(TransportError(reason));
+    }
     while (!requests_.empty()) Fail(std::string(requests_.begin()->first), reason);
 }
 

@@ -22,6 +22,8 @@ public:
     bool BeginClosing();
 
     void Opened();
+    // The server refused to open it, with this HTTP status.
+    void Declined(int httpStatus);
     void Received(const std::string& text);
     void Closed(const std::string& reason);
 
@@ -38,6 +40,7 @@ private:
     mutable std::recursive_mutex mutex_;
     State state_ = State::Closed;
     Promise<Done> opening_;
+    int declinedStatus_ = 0;
     std::map<std::string, Recipient> requests_;
     std::vector<Delivery> events_;
 };

@@ -27,9 +27,9 @@ Pending<Done> RealtimeSocket::Connect(const Session& session, const ConnectOptio
     mailbox_->Connecting();
     const std::string target = fmt::format("/ws?lang={}&status={}&token={}", PercentEncode(options.language),
                                            options.appearOnline, PercentEncode(session.authToken));
-    const WebSocket::Listener listener{std::bind_front(&Mailbox::Opened, mailbox_),
-                                       std::bind_front(&Mailbox::Received, mailbox_),
-                                       std::bind_front(&Mailbox::Closed, mailbox_)};
+    const WebSocket::Listener listener{
+        std::bind_front(&Mailbox::Opened, mailbox_), std::bind_front(&Mailbox::Received, mailbox_),
+        std::bind_front(&Mailbox::Closed, mailbox_), std::bind_front(&Mailbox::Declined, mailbox_)};
     line_ = std::make_unique<WebSocket>(address_, target, options.timeout, listener);
     return mailbox_->Opening();
 }
