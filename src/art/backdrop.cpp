@@ -122,7 +122,7 @@ Object& BuildBackdrop(Object& parent, BackdropTheme backdrop, const BackdropOpti
         case BackdropTheme::Space: PaintSpace(sketch); break;
         case BackdropTheme::Fairground: PaintFairground(sketch); break;
         case BackdropTheme::Stage: PaintStage(sketch); break;
-        default: PaintCountry(sketch, backdrop);
+        default: PaintCountry(sketch, backdrop, options.sunAt);
     }
     return root;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/object.h"
 
 namespace trellis::art {
@@ -13,6 +15,9 @@ struct BackdropOptions {
     /// orthographic main camera sees more than that.
     float halfHeight = 5.4f;
     unsigned seed = 1;
+    /// Where the sun of open country stands, in the picture's units (see `Sketch`), if not where its season
+    /// puts it: for a game that shows only a strip of the picture.
+    std::optional<Vec2> sunAt;
 };
 
 /// A layered, gently moving picture that fills an orthographic camera looking along +z. Where it has a

@@ -391,8 +391,9 @@ void PaintFrame(Sketch& s, BackdropTheme kind, const Season& season) {
 
 }  // namespace
 
-void PaintCountry(Sketch& s, BackdropTheme kind) {
-    const Season season = ColorsOf(kind);
+void PaintCountry(Sketch& s, BackdropTheme kind, std::optional<Vec2> sunAt) {
+    Season season = ColorsOf(kind);
+    season.sunAt = sunAt.value_or(season.sunAt);
     PaintSky(s, season);
     PaintClouds(s, season.clouds);
     PaintPeaks(s, season);

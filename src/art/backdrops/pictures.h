@@ -5,8 +5,8 @@
 
 namespace trellis::art {
 
-/// `season` is one of the five backdrops of open country.
-void PaintCountry(Sketch& s, BackdropTheme season);
+/// `season` is one of the five backdrops of open country; `sunAt` moves its sun.
+void PaintCountry(Sketch& s, BackdropTheme season, std::optional<Vec2> sunAt = {});
 void PaintUnderwater(Sketch& s);
 void PaintSpace(Sketch& s);
 void PaintFairground(Sketch& s);

@@ -22,7 +22,10 @@ constexpr float kWaveDrop = 1.25F;
 void BuildView(Object& booth, const Level& level) {
     constexpr Vec3 kViewCentre{0, 3.F, 14};
     constexpr float kViewHalfHeight = 5.6F;
-    BuildBackdrop(booth, level.view, {.centre = kViewCentre, .halfHeight = kViewHalfHeight, .seed = 5});
+    // Low, so that it shows between the top row and the awning.
+    constexpr Vec2 kSunAt{-2.8F, 0.75F};
+    BuildBackdrop(booth, level.view,
+                  {.centre = kViewCentre, .halfHeight = kViewHalfHeight, .seed = 5, .sunAt = kSunAt});
 }
 
 void PaintWaves(Object& booth, const Level& level, int row) {
