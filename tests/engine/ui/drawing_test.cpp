@@ -30,6 +30,11 @@ protected:
         EXPECT_LT(glm::length(Vec3(miss.r, miss.g, miss.b)), 0.05f) << "at " << point.x << ", " << point.y;
     }
 
+    Color ColorAt(Vec2 point) const {
+        const glm::ivec2 pixel = CanvasToScreen(world, point);
+        return picture_.At(pixel.x, pixel.y);
+    }
+
     Object& canvas = AddCanvas(root, "Canvas").object;
 
 private:
@@ -108,6 +113,19 @@ TEST_F(InterfaceDrawingTest, TextIsOutlinedOnACanvasAndInTheWorld) {
     flat.style = inWorld.style = {};
     Draw();
     for (const float x : {-300, 300}) ExpectColor({x, 0}, kBlack);
+}
+
+TEST_F(InterfaceDrawingTest, AFadingTextFadesAsOneWithoutItsOutlineShowingThroughItsLetters) {
+    Object& label = AddRect(canvas, "Text", {.size = {}}).object;
+    auto& text = label.Add<Text>("I");
+    text.size = 450;
+    text.style = {.outline = 0.15f, .outlineColor = kBlue};
+    label.Add<CanvasGroup>().alpha = 0.5f;
+    Draw();
+    const Color letter = ColorAt({0, 0});
+    EXPECT_NEAR(letter.r, 0.5f, 0.08f);
+    EXPECT_LT(letter.b - letter.r, 0.1f) << "the outline shows through";
+    EXPECT_LT(ColorAt({75, 0}).b, 0.5f) << "the outline fades faster";
 }
 
 }  // namespace

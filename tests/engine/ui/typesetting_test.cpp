@@ -43,6 +43,27 @@ TEST_F(TypesettingTest, PersianLettersJoinUnlessAHalfSpacePartsThem) {
 TEST_F(TypesettingTest, NumbersInPersianTakePersianDigitsButNamesKeepTheirs) {
     EXPECT_EQ(GlyphsOf("مرحله 12"), GlyphsOf("مرحله ۱۲"));
     EXPECT_NE(GlyphsOf("نام ali12"), GlyphsOf("نام ali۱۲"));
+    // Persian digits alone run left to right, so a sign stays in front of them.
+    const TextLayout plus = Typeset(fonts, {.text = "+۱۲"});
+    EXPECT_EQ(plus.glyphs.at(0).index, GlyphsOf("+").at(0));
+    EXPECT_LT(plus.glyphs.at(0).position.x, plus.glyphs.at(1).position.x);
+}
+
+TEST_F(TypesettingTest, AnOutlineWidensTheBlanksBetweenWordsInEitherDirection) {
+    for (const std::string text : {"ab cd", "سه تو"}) {
+        SCOPED_TRACE(text);
+        const TextLayout plain = Typeset(fonts, {.text = text, .size = 100, .alignment = Alignment::Left});
+        const TextLayout outlined =
+            Typeset(fonts, {.text = text, .size = 100, .alignment = Alignment::Left, .margin = 0.1f});
+        ASSERT_EQ(plain.glyphs.size(), outlined.glyphs.size());
+        // The outlined text starts one margin further in, and the word beyond the blank two margins more.
+        const auto shift = [&](std::size_t i) {
+            return outlined.glyphs[i].position.x - plain.glyphs[i].position.x;
+        };
+        EXPECT_NEAR(shift(0), 10, 0.01f);
+        EXPECT_NEAR(shift(plain.glyphs.size() - 1), 30, 0.01f);
+        EXPECT_NEAR(outlined.extent.x - plain.extent.x, 40, 0.01f);
+    }
 }
 
 TEST_F(TypesettingTest, ATextWrapsAndThenShrinksIntoItsBox) {

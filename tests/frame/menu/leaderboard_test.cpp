@@ -60,11 +60,15 @@ TEST_F(LeaderboardTest, ThePlayerChoosesANameAndThenSeesTheListWhichIsFetchedOnc
     AddRivals(server);
     Open("tennis");
     Type(session.GetWorld(), "سار");
+    const Handle<Object> nameOk = *session.GetWorld().Find("username.ok");
     session.Tap("username.ok");
     EXPECT_EQ(Menu().infoTxt->text, Localized("MoreThan3Letters")) << "three letters in six bytes";
     EXPECT_THAT(server.TakeRequests(), testing::IsEmpty());
+    // Only the top pop-up's button shows.
+    EXPECT_FALSE(nameOk->IsActiveInHierarchy());
     session.Tap("info.ok");
     session.Pass(1);
+    EXPECT_TRUE(nameOk->IsActiveInHierarchy());
     Type(session.GetWorld(), "ا");
     session.Tap("username.ok");
     WaitFor([] { return Menu().lbPanel->IsActive(); });
