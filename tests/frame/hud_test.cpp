@@ -3,6 +3,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/typesetting.h"
 #include "frame/game_scene.h"
+#include "frame/hud/hud_builder.h"
 #include "frame/hud/hud_canvas.h"
 #include "frame/progress.h"
 #include "support/game_play.h"
@@ -106,6 +107,17 @@ std::pair<float, float> Span(Object& object) {
     return {rect.WorldCenter().x - half, rect.WorldCenter().x + half};
 }
 
+bool Overlap(Object& a, Object& b) {
+    const auto bounds = [](Object& object) {
+        const RectTransform& rect = RectTransform::Of(object);
+        const Vec2 half = rect.Size() / 2.0F * Vec2(object.WorldScale());
+        return Rect{rect.WorldCenter() - half, rect.WorldCenter() + half};
+    };
+    const Rect first = bounds(a), second = bounds(b);
+    return first.min.x < second.max.x && second.min.x < first.max.x && first.min.y < second.max.y &&
+           second.min.y < first.max.y;
+}
+
 TEST(Hud, OnEveryScreenTheNumbersReadLargeAndNothingCoversThem) {
     for (const auto& [width, height] : {std::pair{960, 720}, {1280, 720}, {2520, 1080}}) {
         SCOPED_TRACE(testing::Message() << width << " x " << height);
@@ -116,6 +128,8 @@ TEST(Hud, OnEveryScreenTheNumbersReadLargeAndNothingCoversThem) {
         hud.StartTimer(120);
         hud._lvlTextHud->text = LocalizedLevel(12);
         hud.GetScore(88888);
+        Object& counter = *AddHudCounter(hud, "Apples", "icons/red-apple").object.Parent();
+        hud.AnnounceScore(5, {});
         play.Pass(0.5F);
 
         Object& score = *play.GetWorld().Find("Total");
@@ -132,6 +146,14 @@ TEST(Hud, OnEveryScreenTheNumbersReadLargeAndNothingCoversThem) {
         EXPECT_LT(Span(*play.GetWorld().Find("quit")).second, Span(*hud.starScoreUI).first);
         EXPECT_LT(Span(*hud.starScoreUI).second, Span(*hud._timerText->object.Parent()).first);
         EXPECT_LT(RectTransform::Of(*hud._timerText->object.Parent()).WorldCenter().y, Canvas::kHeight / 2);
+        // A game's counter stands below the home button, clear of everything else.
+        EXPECT_TRUE(counter.IsActiveInHierarchy());
+        EXPECT_GT(Span(counter).first, -CanvasSize(play.GetWorld()).x / 2);
+        for (Object* other : {play.GetWorld().Find("quit"), &*hud.starScoreUI, &*hud._scorePlus,
+                              hud._timerText->object.Parent(), hud._lvlTextHud->object.Parent()}) {
+            EXPECT_FALSE(Overlap(counter, *other)) << other->name;
+        }
+        EXPECT_FALSE(Overlap(*hud._scorePlus, score));
     }
 }
 

@@ -94,8 +94,8 @@ Object& BuildMarker(Object& parent, const char* sign, Color color, Vec2 at, Vec2
 void BuildMarkers(HudCanvas& hud, bool graded) {
     const Vec2 size = hud_layout::kMarkerSize;
     Object& parent = graded ? *hud.starScoreUI : *hud._lvlTextHud->object.Parent();
-    // Under the score's right end, clear of the game's counters below the home button.
-    const Vec2 at = graded ? Vec2(hud_layout::kScoreBadgeSize.x - size.x / 2,
+    // Just past the score, under the star bar's start, clear of the game's counters below the home button.
+    const Vec2 at = graded ? Vec2(hud_layout::kScoreBadgeSize.x + 16 + size.x / 2,
                                   -hud_layout::kScoreBadgeSize.y / 2 - size.y / 2 - 6)
                            : Vec2(-size.x / 2 - 12, 0);
     hud._scorePlus = BuildMarker(parent, "+", art::kGood, at, anchor::kLeft);

@@ -44,16 +44,16 @@ void HudReadouts::LayOut() {
     hud_.starLocalPos->SetPosition(hud_.starPos->Position());
 
     for (const Handle<Object>& box : counters) box->SetActive(GameController::instace->_gameStarted);
-    Stack(column, kColumnTop, -1);
-    Stack(counters, kCountersTop, 1);
+    Stack(column, kColumnTop, -1, kColumnInset);
+    Stack(counters, kCountersTop, 1, kCountersInset);
 }
 
-void HudReadouts::Stack(const std::vector<Handle<Object>>& boxes, float top, float side) {
+void HudReadouts::Stack(const std::vector<Handle<Object>>& boxes, float top, float side, float inset) {
     using namespace hud_layout;
     for (const Handle<Object>& box : boxes) {
         if (!box->IsActive()) continue;
         RectTransform& rect = RectTransform::Of(*box);
-        rect.SetAnchoredPosition({side * (kColumnInset + rect.Size().x / 2), -top - rect.Size().y / 2});
+        rect.SetAnchoredPosition({side * (inset + rect.Size().x / 2), -top - rect.Size().y / 2});
         top += rect.Size().y + kColumnGap;
     }
 }

@@ -21,6 +21,8 @@ inline constexpr Vec2 kMarkerSize{128, 68};
 inline constexpr float kLeftRoom = 150;
 inline constexpr float kRightRoom = 276;
 inline constexpr float kColumnInset = 24;
+// The counters' icons stand out of their left ends, towards the screen's edge.
+inline constexpr float kCountersInset = 48;
 inline constexpr float kColumnTop = 28;
 inline constexpr float kCountersTop = 124;
 inline constexpr float kColumnGap = 10;
@@ -40,8 +42,8 @@ public:
 
 private:
     void LayOut();
-    // From `top` down, at the screen's left edge for a `side` of 1 and its right one for -1.
-    static void Stack(const std::vector<Handle<Object>>& boxes, float top, float side);
+    // From `top` down, `inset` from the screen's left edge for a `side` of 1 and from its right one for -1.
+    static void Stack(const std::vector<Handle<Object>>& boxes, float top, float side, float inset);
     void ShowVersusPoints();
     void CelebrateNewStars();
     void WarnOfTimeOut();
