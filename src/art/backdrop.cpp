@@ -45,13 +45,14 @@ void PaintClouds(Sketch& s, Paint paint) {
     }
 }
 
-void PaintSun(Sketch& s, Vec2 at, float radius, Color color) {
+void PaintSun(Sketch& s, Vec2 at, float radius, Color color, float rays) {
     constexpr int kRays = 14;
     for (int i = 0; i < kRays; ++i) {
         const float degrees = 360.f * i / kRays, reach = radius * (i % 2 ? 4.2f : 5.6f);
         const Vec2 side = shapes::OnCircle(degrees + 90) * (radius * 0.3f);
         const Vec2 tip = shapes::OnCircle(degrees) * reach;
-        s.Fill({}, {side, -side, tip * 1.02f - side * 1.6f, tip + side * 1.6f}, color.WithAlpha(0.09f));
+        s.Fill({}, {side, -side, tip * 1.02f - side * 1.6f, tip + side * 1.6f},
+               color.WithAlpha(0.09f * rays));
     }
     s.Layer("Rays", at).Add<Spin>(Vec3(0, 0, 2.5f));
     s.Glow({}, Vec2(radius * 3.4f), color.WithAlpha(0.55f)).Circle({}, radius * 1.28f, color.WithAlpha(0.3f));

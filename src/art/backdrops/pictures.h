@@ -12,8 +12,9 @@ void PaintSpace(Sketch& s);
 void PaintFairground(Sketch& s);
 void PaintStage(Sketch& s);
 
-/// A sun of `radius` at `at`, with a halo that breathes and soft rays that turn slowly round it.
-void PaintSun(Sketch& s, Vec2 at, float radius, Color color);
+/// A sun of `radius` at `at`, with a halo that breathes and soft rays that turn slowly round it; `rays` is
+/// how strong they are, 1 for a pale sky and less for a dark one.
+void PaintSun(Sketch& s, Vec2 at, float radius, Color color, float rays = 1);
 /// A few flocks of birds that glide across the sky, in `color`.
 void PaintBirds(Sketch& s, Color color, int flocks = 2);
 /// Hot-air balloons that rise and sink gently as they drift across the sky.

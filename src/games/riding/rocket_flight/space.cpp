@@ -237,7 +237,7 @@ void BuildSky(Object& camera) {
         s.Band(-5.5F, -0.5F, kWorlds[i].lowSky).Band(-0.5F, 5.5F, kWorlds[i].highSky);
         layers[i].push_back(&s.Layer("Night"));
     }
-    PaintSun(s, {-6.2F, 1.4F}, 0.55F, Rgb(0xFFF2C4));
+    PaintSun(s, {-6.2F, 1.4F}, 0.55F, Rgb(0xFFF2C4), 0.45F);
     PaintLayer(s, 0.03F, [&] { PaintStars(s, 110, 0.04F); });
     PaintLayer(s, 0.07F, [&] { PaintStars(s, 30, 0.1F); });
     PaintLayer(s, 0.1F, [&] { PaintPlanets(s); });
