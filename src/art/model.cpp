@@ -1,5 +1,6 @@
 #include "art/model.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace trellis::art {
@@ -98,6 +99,21 @@ Object& AddSideShadow(Object& parent, Object& caster, float radius, float ground
     Object& shadow = AddModel(parent, "Shadow", b, {.material = {.unlit = true, .haze = false}});
     shadow.Add<SideShadow>(caster, radius, groundY, depth).OnLateUpdate();
     return shadow;
+}
+
+void FadeNearCamera::OnLateUpdate() {
+    const Camera* camera = Camera::Main(object.GetWorld());
+    if (!camera) return;
+    const float shown =
+        InverseLerp(gone_, whole_, glm::distance(camera->object.Position(), object.Position()));
+    const float was = std::exchange(shown_, shown);
+    if (was == shown) return;
+    object.ForEachInTree([shown, was](const Object& part) {
+        if (MeshRenderer* renderer = part.Get<MeshRenderer>()) {
+            renderer->color.a = shown;
+            if (shown == 0 || was == 0) renderer->SetEnabled(shown > 0);
+        }
+    });
 }
 
 }  // namespace trellis::art

@@ -5,6 +5,7 @@
 
 #include "art/mesh_builder.h"
 #include "engine/render/material.h"
+#include "engine/scene/component.h"
 #include "engine/scene/object.h"
 
 namespace trellis::art {
@@ -49,5 +50,23 @@ Object& AddBlobShadow(Object& parent, Object& caster, float radius, float ground
 /// camera looks along +z: a flat dark oval on that line, `depth` farther from the camera than the caster,
 /// that widens and fades as the caster rises, and leans away from a sun high on the left.
 Object& AddSideShadow(Object& parent, Object& caster, float radius, float groundY, float depth = 0);
+
+}  // namespace trellis::art
+
+namespace trellis::art {
+
+/// Fades the models under its object out as they come near the main camera, between `whole` and `gone`
+/// units from it, so that the near plane never cuts one open, as a car that overtakes the camera would be.
+class FadeNearCamera : public Component {
+public:
+    FadeNearCamera(float gone, float whole) : gone_(gone), whole_(whole) {}
+
+    void OnLateUpdate() override;
+
+private:
+    float gone_;
+    float whole_;
+    float shown_ = 1;
+};
 
 }  // namespace trellis::art

@@ -1,5 +1,6 @@
 #include "frame/level_ladder.h"
 
+#include "art/day.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
 #include "engine/ui/numerals.h"
@@ -16,6 +17,7 @@ constexpr int kScoreToSkip = 86;
 constexpr int kLastLevelToSkip = 10;
 constexpr int kLevelBannerMs = 3000;
 constexpr int kRetryBannerMs = 2000;
+constexpr float kDuskSeconds = 3;
 
 HudCanvas& Hud() {
     return *HudCanvas::Instance;
@@ -84,10 +86,12 @@ void LevelLadder::Climb(bool skipNext) {
     if (skipNext && !rules_.skipStepsDifficultyTwice) ++_currentLvl;
     ++_currentLvl;
     DifficultyStep();
+    climbed.Raise(_currentLvl);
     if (!skipNext || !rules_.skipStepsDifficultyTwice) return;
     if (rules_.skipIsLimited && _currentLvl > kLastLevelToSkip) return;
     ++_currentLvl;
     DifficultyStep();
+    climbed.Raise(_currentLvl);
 }
 
 void LevelLadder::Stop() {
@@ -184,6 +188,11 @@ void LevelLadder::ApplyVerdict(int score) {
 
 void LevelLadder::Play(const std::string& sound) const {
     if (!sound.empty()) PlaySound(*this, sound);
+}
+
+void PassTheDay(LevelLadder& ladder, Environment& air) {
+    auto& day = air.object.Add<art::DayClock>(LevelLadder::kLastLevel);
+    ladder.climbed.Connect(day, [&day](int level) { day.ShowLevel(level, level == 1 ? 0 : kDuskSeconds); });
 }
 
 }  // namespace trellis

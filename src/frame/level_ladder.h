@@ -3,6 +3,8 @@
 #include <string>
 
 #include "art/sounds.h"
+#include "engine/core/event.h"
+#include "engine/render/environment.h"
 #include "frame/game_controller.h"
 
 namespace trellis {
@@ -54,6 +56,8 @@ public:
     std::string _cheers = art::sound::kLevelUp;
     std::string _point = art::sound::kPoint;
     std::string _wrong = art::sound::kWrong;
+    // With the new level, once for every level gained, so that the scene's look can climb too.
+    Event<int> climbed;
 
 protected:
     explicit LevelLadder(const LadderRules& rules = {}) : rules_(rules) {}
@@ -91,5 +95,9 @@ private:
     bool timedOut_ = false;
     int scoreAtTimeOut_ = 0;
 };
+
+// Lets the day go by in the scene of `air` as the ladder climbs, from its own light at level 1 to the night
+// at the last.
+void PassTheDay(LevelLadder& ladder, Environment& air);
 
 }  // namespace trellis

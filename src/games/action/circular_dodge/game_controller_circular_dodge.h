@@ -63,8 +63,6 @@ public:
     bool HasCrashed() const { return crashed_; }
 
     Event<> crashed;
-    // With the ladder's level, whenever that has risen.
-    Event<int> climbed;
 
     Handle<Object> MenuPanel, GameoverPanel;
     Handle<Animator> pauseAnimator, gameoverAnimator;
@@ -79,7 +77,7 @@ public:
 
 private:
     void SetUpPlay() override { StartTheGame(); }
-    void DifficultyStep() override { climbed.Raise(_currentLvl); }
+    void DifficultyStep() override {}
 
     void Pop(const Handle<Text>& label);
     void ShowGameOver();

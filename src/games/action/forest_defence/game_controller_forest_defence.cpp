@@ -97,7 +97,6 @@ void Controller::SetUpPlay() {
 
 void Controller::DifficultyStep() {
     spawnDelay -= kSpawnDelayStep;
-    climbed.Raise(_currentLvl);
 }
 
 void Controller::InitGame() {

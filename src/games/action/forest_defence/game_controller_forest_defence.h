@@ -84,9 +84,6 @@ public:
     // Fires if one of `shootButtons` went down in this frame.
     void Shoot();
 
-    // With the ladder's level, whenever that has risen.
-    Event<int> climbed;
-
     // Scene data. What is not set is skipped.
     bool _startWithoutMotionModule = false;
     bool _dontStartGames = false;

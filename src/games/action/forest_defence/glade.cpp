@@ -17,8 +17,6 @@ using namespace art;
 
 constexpr float kHalfWidth = 1.5F * kLaneWidth;
 constexpr float kLogZ = kLaneLength + 1.6F;
-constexpr int kLevelsPerHour = 3;
-constexpr float kDuskSeconds = 4;
 constexpr std::array kSides{-1.F, 1.F};
 constexpr std::array kPetals{kPink, kWhite, kYellow};
 
@@ -140,14 +138,6 @@ void BuildFireflies(Object& glade) {
                                              .fadeIn = 0.3F});
 }
 
-void FadeToHour(Environment& air, const Hour& hour) {
-    tween::Field(air, air.skyColor, LookOf(hour.sky).air.skyColor, kDuskSeconds);
-    tween::Field(air, air.horizonColor, LookOf(hour.sky).air.horizonColor, kDuskSeconds);
-    tween::Field(air, air.sunColor, hour.sun, kDuskSeconds);
-    tween::Field(air, air.skyLight, hour.shade, kDuskSeconds);
-    tween::Field(air, air.groundLight, Deeper(hour.shade, 0.1F), kDuskSeconds);
-}
-
 }  // namespace
 
 void BuildGlade(Object& scene, GameController_ForestDefence& game) {
@@ -155,8 +145,7 @@ void BuildGlade(Object& scene, GameController_ForestDefence& game) {
     CutGround(glade, {0, kLaneLength / 2 - 3}, {2 * kHalfWidth, kLaneLength + 8});
     auto& air = glade.Require<Environment>();
     air.shadowRange = 42;
-    game.climbed.Connect(air,
-                         [&air](int level) { FadeToHour(air, kHours.at((level - 1) / kLevelsPerHour)); });
+    PassTheDay(game, air);
     Rng rng(4);
     BuildGround(glade, rng);
     BuildLair(glade, rng);

@@ -32,18 +32,4 @@ inline constexpr std::array<Kind, 3> kKinds{{
     {"Enemy3", art::kPurple, 0},
 }};
 
-// The day goes by as the ladder is climbed, an hour for each three levels.
-struct Hour {
-    art::Theme sky;
-    Color sun;
-    Color shade;
-};
-
-inline constexpr std::array<Hour, 4> kHours{{
-    {art::Theme::Park, Rgb(0xFFFBF0), Rgb(0xB3C2E3)},
-    {art::Theme::Autumn, Rgb(0xFFEBB8), Rgb(0xC2B8C2)},
-    {art::Theme::SunsetCity, Rgb(0xFFD6CC), Rgb(0xC2A3E0)},
-    {art::Theme::Night, Rgb(0xA3BDFF), Rgb(0x708AE6)},
-}};
-
 }  // namespace trellis::ForestDefenseGame

@@ -4,12 +4,15 @@
 #include "art/model.h"
 #include "art/motion.h"
 #include "art/sounds.h"
+#include "art/widgets/widgets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/trail_renderer.h"
 #include "frame/game_entry.h"
 #include "frame/game_scene.h"
+#include "frame/localization/localize_text.h"
+#include "frame/localization/localizer.h"
 #include "games/ball/football/pitch.h"
 
 namespace trellis::Football {
@@ -18,7 +21,13 @@ namespace {
 using namespace art;
 
 constexpr float kKeeperHeight = 2.15F;
+constexpr float kNoticeWidth = 760;
 constexpr float kSpotZ = -2.6F;
+// The striker waits to the side of the ball, runs up to kick it, and then clears the way for the camera,
+// which comes down to the spot to watch the shot.
+const Vec3 kStrikerWaits{-1.1F, 0, kSpotZ - 0.9F};
+const Vec3 kStrikerKicks{-0.5F, 0, kSpotZ - 0.35F};
+const Vec3 kStrikerAside{-2.6F, 0, kSpotZ + 0.4F};
 // With the kick's force, this brings every shot to the goal below the bar.
 constexpr float kBallMass = 1.1F;
 
@@ -33,6 +42,8 @@ public:
         ball.kicked.Connect(*this, [this] {
             PlaySound(*this, sound::kKick);
             PlayDust(object, object.Position(), 0.5F);
+            After(Seconds(kFollowThrough),
+                  [this] { tween::LocalMove(striker_->object, kStrikerAside, 0.6F); });
         });
         HudCanvas::Instance->pointScored.Connect(*this, [this](bool saved) {
             PlaySound(*this, saved ? sound::kCheer : sound::kCrowdGroan);
@@ -57,14 +68,19 @@ public:
 
 private:
     static constexpr float kKickWindUp = 0.4F;
+    static constexpr float kRunUpSeconds = 0.35F;
+    static constexpr float kFollowThrough = 0.3F;
 
     void OnPlaced() {
         object.Require<TrailRenderer>().Clear();
         PopIn(*model_);
         PlaySound(*this, sound::kWhistle, {.volume = 0.6F});
         striker_->Rest();
-        After(Seconds(Ball::kSecondsToKick * Time().Scale() - kKickWindUp),
-              [this] { striker_->PlayOnce(moves::Kick()); });
+        tween::LocalMove(striker_->object, kStrikerWaits, kRunUpSeconds);
+        const float kickAt = Ball::kSecondsToKick * Time().Scale() - kKickWindUp;
+        After(Seconds(kickAt - kRunUpSeconds),
+              [this] { tween::LocalMove(striker_->object, kStrikerKicks, kRunUpSeconds); });
+        After(Seconds(kickAt), [this] { striker_->PlayOnce(moves::Kick()); });
     }
 
     Handle<Figure> striker_;
@@ -126,7 +142,7 @@ Object& BuildCamera(Object& scene) {
         .Add<Camera>(CameraOptions{.fieldOfView = 40, .minAspect = 1.6F});
     auto& intro = rig.Add<Animator>();
     intro.AddState(AnimationClip("intro", 3.2F)
-                       .Move("", {{0, {-4, 3, 3}}, {3.2F, {0, 0, 0}}})
+                       .Move("", {{0, {-4, 3, 6}}, {3.2F, {0, 0, 0}}})
                        .Turn("", {{0, {12, 18, 0}}, {3.2F, {0, 0, 0}}}));
     intro.SetEnabled(false);
     return rig;
@@ -155,18 +171,33 @@ Ball& BuildBall(Object& scene, const Level& level, Figure& striker) {
     return object.Add<Ball>();
 }
 
+// The notice after each shot sets the keeper's saves against the striker's goals, each under its sign.
+void LabelTheScore(HudCanvas& hud) {
+    Object& box = *hud.notifTxt->object.Parent();
+    RectTransform::Of(box).SetSize({kNoticeWidth, 170});
+    for (const auto& [key, icon, side] :
+         {std::tuple{"football.saves", "icons/gloves", -1.F}, {"football.goals", "icons/soccer-ball", 1.F}}) {
+        Object& sign = AddRect(box, key, {{side * (kNoticeWidth / 2 - 90), 0}, {150, 160}}).object;
+        Icon(sign, icon, {.at = {0, 20}, .size = 84});
+        Localize(Label(sign, "", {.at = {0, -50}, .size = {150, 44}, .textSize = 32, .color = kTextDark}),
+                 key);
+        MirrorForLanguage(RectTransform::Of(sign));
+    }
+}
+
 void BuildScene(Object& scene) {
     auto& game = scene.AddChild("Controller").Add<GameController_Football>();
     HudCanvas& hud = BuildGameFrame(game, {.stars = StarsOf(kLevels), .music = music::kStadium});
     game.tutor1 = AddHint(hud, "football.step", {.icon = "icons/left-right-arrow", .at = {0, 280}});
     game.tutor2 = AddHint(hud, "football.arms", {.icon = "icons/gloves", .at = {0, 280}});
+    LabelTheScore(hud);
 
     Object& pitch = scene.AddChild("Pitch", {0, GameController_Football::kKeeperHome.y, 0});
     BuildPitch(pitch, game, kLevels.at(ChosenLevel()));
     BuildKeeper(scene, game);
     game.camera = BuildCamera(scene);
-    Figure& striker = BuildFigure(
-        pitch, {.look = ReadyLook(2), .height = 1.45F, .at = {-0.5F, 0, kSpotZ - 0.35F}, .yaw = 35});
+    Figure& striker =
+        BuildFigure(pitch, {.look = ReadyLook(2), .height = 1.45F, .at = kStrikerWaits, .yaw = 35});
     for (const Level& level : kLevels) {
         game.balls.emplace_back(BuildBall(scene, level, striker))->camTransform = game.camera;
     }

@@ -21,6 +21,7 @@ using namespace art;
 constexpr ReqScores kStars{{200, 380, 550}};
 constexpr float kBallSize = 2.5F;
 constexpr const char* kBallTag = "Ball";
+constexpr Vec3 kCameraAt{0, 4, -17};
 
 // The right side's lanes. Each passes an upright head, and meets the top of one that tilts 12 degrees or
 // more.
@@ -76,6 +77,10 @@ void BuildKinds(GameController_HeadBall& game) {
     game.ballPrefab = BuildBall;
 }
 
+// Where the camera sees the lanes' starts, far off over the sea, so that palms and stands are in front.
+constexpr Vec3 kCloudNear{5.1F, 4.7F, 1.2F};
+constexpr float kCloudDepth = 160;
+
 // The balls drop out of a cloud on each side.
 void BuildLanes(Object& scene, float side, Handle<Object>& starts, Handle<Object>& targets) {
     starts = scene.AddChild("Starts");
@@ -85,14 +90,15 @@ void BuildLanes(Object& scene, float side, Handle<Object>& starts, Handle<Object
         starts->AddChild("Start", lane.start * mirror);
         targets->AddChild("Target", lane.target * mirror);
     }
+    const float away = (kCloudDepth - kCameraAt.z) / (kCloudNear.z - kCameraAt.z);
     MeshBuilder b;
-    AddCloud(b, {.scale = 0.95F});
+    AddCloud(b, {.scale = 0.95F * away});
     AddModel(scene, "Cloud", b,
-             {.at = {side * 5.1F, 4.7F, 1.2F},
+             {.at = kCameraAt + (kCloudNear * mirror - kCameraAt) * away,
               .turn = {0, 0, side * -12},
               .material = {.unlit = true},
               .castsShadow = false})
-        .Add<Bob>(Vec3(0, 0.08F, 0), 3, side);
+        .Add<Bob>(Vec3(0, 0.08F * away, 0), 3, side);
 }
 
 // It turns about the swimmer's waist, so that a small tilt carries it far.
@@ -130,7 +136,8 @@ void BuildScene(Object& scene) {
 
     BuildPool(scene);
     BuildSwimmer(scene, *game._head);
-    scene.AddChild("Camera", {0, 4, -17})
+    PassTheDay(game, *scene.GetInChildren<Environment>());
+    scene.AddChild("Camera", kCameraAt)
         .SetLocalEuler({5.5F, 0, 0})
         .Add<Camera>(CameraOptions{.fieldOfView = 34, .minAspect = 1.5F, .nearClip = 2});
 }

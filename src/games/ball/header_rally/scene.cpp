@@ -3,6 +3,7 @@
 #include "art/ground_cut.h"
 #include "art/landscape.h"
 #include "art/model.h"
+#include "art/nature.h"
 #include "art/props.h"
 #include "art/sounds.h"
 #include "engine/audio/audio_source.h"
@@ -69,6 +70,36 @@ void BuildNet(Object& ground, const Level& level) {
     AddModel(ground, "Net", b, {.at = {0, 0, kNetZ}});
 }
 
+// A big prop and a small one beside the court, on each side, that belong to the place.
+void AddCourtside(MeshBuilder& b, const Level& level, float side) {
+    const Vec3 big{side * 30, 0, 15};
+    const Vec3 small{side * 23, 0, 15 + side * 2};
+    const Color accent = side < 0 ? kRed : kYellow;
+    switch (level.theme) {
+        case Theme::Beach:
+            AddParasol(b, {.at = big, .scale = 3.4F}, accent);
+            AddBeachBall(b, {.at = small + kUp * 1.2F, .turn = {30, 0, 40}, .scale = 1.2F}, level.trim);
+            break;
+        case Theme::Blossom:
+            AddBench(b, {.at = big, .turn = {0, side * 90, 0}, .scale = 0.8F * kMetre}, kWood);
+            AddFlowers(b, {.at = small, .scale = 0.8F * kMetre}, accent);
+            break;
+        case Theme::Canyon:
+            AddCactus(b, {.at = big, .scale = 0.8F * kMetre});
+            AddBarrel(b, {.at = small, .scale = 0.9F * kMetre});
+            break;
+        case Theme::SunsetCity:
+            AddLampPost(b, {.at = big, .scale = 0.7F * kMetre});
+            AddBench(b, {.at = small, .turn = {0, side * 90, 0}, .scale = 0.8F * kMetre}, level.trim);
+            break;
+        case Theme::Snow:
+            AddSnowman(b, {.at = big, .turn = {0, side * -30, 0}, .scale = 0.9F * kMetre}, accent);
+            AddSnowyPine(b, {.at = small + kForward * 4.F, .scale = 0.4F * kMetre});
+            break;
+        default: break;
+    }
+}
+
 Object& BuildSurroundings(Object& ground, const Level& level) {
     Object& surroundings = ground.AddChild("Surroundings").SetActive(false);
     Object& land = BuildLandscape(surroundings, level.theme,
@@ -84,9 +115,7 @@ Object& BuildSurroundings(Object& ground, const Level& level) {
                                   .scale = kMetre,
                                   .color = level.trim,
                                   .seed = sign < 0 ? 1U : 2U});
-        AddParasol(b, {.at = {sign * 30, 0, 15}, .scale = 3.4F}, sign < 0 ? kRed : kYellow);
-        AddBeachBall(b, {.at = {sign * 23, 1.2F, 15 + sign * 2}, .turn = {30, 0, 40}, .scale = 1.2F},
-                     level.trim);
+        AddCourtside(b, level, sign);
     }
     AddBoards(b, {.at = {0, 0, 74}, .scale = kMetre * 0.8F}, 15);
     AddModel(surroundings, "Props", b);

@@ -164,7 +164,7 @@ Object& BuildHeldRacket(Object& court, const HeldRacket& racket) {
     const float butt = 0.14F * racket.length;
     art::MeshBuilder b;
     art::AddRacket(b.Sides(16), {.at = {butt, 0, 0}, .turn = {0, 0, 90}, .scale = racket.length});
-    art::AddFist(b, {.scale = 0.1F * racket.length});
+    if (racket.fist) art::AddFist(b, {.scale = 0.1F * racket.length});
     Object& model = art::AddModel(carrier, "Racket", b, {.material = {.gloss = 0.4F}});
     model.AddChild("HittingPoint", {butt - art::kRacketCentre.y * racket.length, 0, 0});
     return model;

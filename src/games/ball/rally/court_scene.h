@@ -26,7 +26,8 @@ art::Figure& BuildAthlete(Object& stand, const art::FigureOptions& options, floa
 struct HeldRacket {
     Vec3 at;  // Of the hand, for a player in the middle of the picture.
     float length;
-    float travel;  // Court units for each body-point unit that the shoulders go sideways.
+    float travel;      // Court units for each body-point unit that the shoulders go sideways.
+    bool fist = true;  // Without one, a figure's hand holds it.
 };
 
 // A big racket in a hand, carried sideways with the player, to be turned by RacketAngle. Its first child is

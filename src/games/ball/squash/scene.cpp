@@ -1,6 +1,7 @@
 #include "art/crowd.h"
 #include "art/effects.h"
 #include "art/equipment.h"
+#include "art/figure/figure.h"
 #include "art/model.h"
 #include "art/widgets/effects.h"
 #include "art/widgets/widgets.h"
@@ -23,6 +24,12 @@ namespace trellis::Squash {
 namespace {
 
 using namespace art;
+
+// The player's hand, a little lower than the shoulder of a figure as tall as the partner.
+constexpr float kRacketY = -0.4F;
+constexpr float kRacketZ = 4;
+constexpr float kPlayerHeight = 8.5F;
+constexpr float kArmReach = 3.2F;
 
 // With the strokes' force, every one reaches the wall on the fly or off one bounce.
 constexpr rally::BallBody kBall{
@@ -88,8 +95,20 @@ void BuildBall(Object& court, GameController_Squash& game, HudCanvas& hud) {
     object.Add<BallLooks>(rally::BuildBallBody(object, kBall, b),
                           AddHint(hud, "squash.swing", {.icon = "icons/up-arrow", .at = {0, 190}}));
     game.ball->hitSfx = AddSound(object, sound::kRacketHit, {.pitch = 0.85F});
-    game.RocketR = rally::BuildHeldRacket(court, {.at = {0, 1.5F, 4}, .length = 8, .travel = 0.03F});
+    game.RocketR = rally::BuildHeldRacket(
+        court, {.at = {0, kRacketY, kRacketZ}, .length = 8, .travel = 0.03F, .fist = false});
     game.ball->rocketPos = game.RocketR->Child(0);
+}
+
+// The player is a whole figure, as the partner is, that goes sideways with the player's shoulders and holds
+// the racket out to its right, where the rules turn it.
+void BuildPlayer(GameController_Squash& game) {
+    Figure& player =
+        BuildFigure(*game.RocketR->Parent(), {.look = ReadyLook(0),
+                                              .height = kPlayerHeight,
+                                              .at = {-kArmReach, rally::kGroundY - kRacketY, -0.8F},
+                                              .rest = moves::Ready()});
+    player.Pin(player.right.hand, game.RocketR->AddChild("Grip"));
 }
 
 void BuildOpponent(Object& court, SquashBall& ball) {
@@ -149,6 +168,7 @@ void BuildScene(Object& scene) {
     Object& court = scene.AddChild("Court");
     BuildCourt(court);
     BuildBall(court, game, hud);
+    BuildPlayer(game);
     BuildOpponent(court, *game.ball);
     game.mainCamera = BuildCamera(court);
 }

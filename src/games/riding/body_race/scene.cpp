@@ -160,6 +160,7 @@ void BuildScene(Object& scene) {
     game.player = BuildRacer(scene, camera, hud);
     BuildFoods(scene);
     BuildTrack(scene, camera);
+    PassTheDay(game, *scene.GetInChildren<Environment>());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "art/model.h"
 #include "art/sounds.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -55,6 +56,10 @@ std::vector<Vec3> OpponentHull() {
     return points;
 }
 
+// An opponent that overtakes close by fades rather than be cut open by the camera's near plane.
+constexpr float kGoneNearCamera = 4;
+constexpr float kWholeNearCamera = 7.5F;
+
 // Nothing can stop an opponent, so it stops being solid where it would crush the player against a barrier.
 class GiveWay : public Component {
 public:
@@ -78,6 +83,7 @@ void BuildOpponent(Object& object, GameController_Car& race, const Circuit& circ
     object.Add<Rigidbody>().isKinematic = true;
     object.Add<ConvexCollider>(OpponentHull()).material.friction = 0;
     object.Add<GiveWay>(race.car->object, circuit);
+    object.Add<FadeNearCamera>(kGoneNearCamera, kWholeNearCamera);
     auto& opp = object.Add<OppMove>();
     opp.oppID = id;
     opp.brake = id == 1 ? 1.1F : 1.6F;
