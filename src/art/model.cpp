@@ -8,16 +8,18 @@ namespace {
 
 class BlobShadow : public Component {
 public:
-    BlobShadow(Object& caster, float radius, float groundY)
-        : caster_(caster), radius_(radius), groundY_(groundY) {}
+    BlobShadow(Object& caster, float radius, float groundY, const BlobShadowFade& fade)
+        : caster_(caster), radius_(radius), groundY_(groundY), fade_(fade) {
+        if (fade_.height <= 0) fade_.height = kFadeRadii * radius;
+    }
 
     void OnLateUpdate() override {
         if (!caster_) return object.Destroy();
         const Vec3 above = caster_->Position();
-        const float lift = InverseLerp(0, kFadeRadii * radius_, above.y - groundY_);
+        const float lift = InverseLerp(0, fade_.height, above.y - groundY_);
         object.SetPosition({above.x, groundY_ + kClearance * radius_, above.z})
-            .SetLocalScale(radius_ * (1 + 0.4f * lift));
-        renderer_.color.a = 1 - 0.45f * lift;
+            .SetLocalScale(radius_ * (1 + fade_.growth * lift));
+        renderer_.color.a = 1 - fade_.lightening * lift;
         renderer_.SetEnabled(caster_->IsActiveInHierarchy() && above.y > groundY_ - radius_);
     }
 
@@ -28,6 +30,7 @@ private:
     Handle<Object> caster_;
     float radius_;
     float groundY_;
+    BlobShadowFade fade_;
     MeshRenderer& renderer_ = object.Require<MeshRenderer>();
 };
 
@@ -84,12 +87,13 @@ Object& Chunks::AddTo(Object& parent, std::string name, const ModelOptions& opti
     return group;
 }
 
-Object& AddBlobShadow(Object& parent, Object& caster, float radius, float groundY) {
+Object& AddBlobShadow(Object& parent, Object& caster, float radius, float groundY,
+                      const BlobShadowFade& fade) {
     MeshBuilder b;
     b.Sides(16).Lathe({}, {{1.2f, 0}, {0.75f, 0}, {0, 0}}, kInk);
     b.Recolor([](Vec3 at, Color color) { return color.WithAlpha(glm::length(at) > 1 ? 0 : 0.45f); });
     Object& shadow = AddModel(parent, "Shadow", b, {.material = {.unlit = true}, .sortingOrder = -1});
-    shadow.Add<BlobShadow>(caster, radius, groundY).OnLateUpdate();
+    shadow.Add<BlobShadow>(caster, radius, groundY, fade).OnLateUpdate();
     return shadow;
 }
 

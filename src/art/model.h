@@ -41,10 +41,18 @@ private:
     std::map<std::pair<int, int>, MeshBuilder> squares_;
 };
 
+/// How a blob shadow answers its caster's height.
+struct BlobShadowFade {
+    float height = 0;          ///< Above the ground, where the fade is complete; 0 is twenty radii.
+    float growth = 0.4f;       ///< Of its size by then: soft light spreads it, and a negative one shrinks it.
+    float lightening = 0.45f;  ///< Of its darkness by then.
+};
+
 /// A soft dark spot that keeps under `caster` on the level ground at world height `groundY`, and fades as
 /// the caster rises. It shows where a ball is far better than the sun's shadow does. It hides and goes with
 /// the caster; `parent` should be neither turned nor scaled.
-Object& AddBlobShadow(Object& parent, Object& caster, float radius, float groundY = 0);
+Object& AddBlobShadow(Object& parent, Object& caster, float radius, float groundY = 0,
+                      const BlobShadowFade& fade = {});
 
 /// The same for a side view, in which the ground is a line at world height `groundY` seen edge on and the
 /// camera looks along +z: a flat dark oval on that line, `depth` farther from the camera than the caster,
