@@ -36,6 +36,31 @@ constexpr std::array<std::array<Point, 2>, 9> kBones{{{kLeftShoulder, kLeftElbow
                                                       {kRightKnee, kRightAnkle},
                                                       {kLeftShoulder, kRightShoulder}}};
 
+// Where the card comes down the catwalk, beside the player's likeness rather than behind it, so that the pose
+// can be read on the way; it swings in over the likeness only at the end, where it is compared.
+constexpr float kBesideX = 14;
+
+// Keeps what shows a card beside the way that the rules move it, by the share of the way still to go, and
+// lets it fade with the card.
+class ComeAlongside : public Component {
+public:
+    ComeAlongside(Object& image, float side) : image_(image), side_(side) {}
+
+    void OnLateUpdate() override {
+        const Vec3 at = image_->LocalPosition();
+        const float still = std::sqrt(Clamp01(at.z / kStart.z));
+        object.SetLocalPosition(home_ + kRight * (side_ * kBesideX * still - at.x));
+        if (const Renderer* faded = image_->Get<Renderer>(); faded && renderer_)
+            renderer_->color.a = faded->color.a;
+    }
+
+private:
+    Handle<Object> image_;
+    float side_;
+    Vec3 home_ = object.LocalPosition();
+    Renderer* renderer_ = object.Get<Renderer>();
+};
+
 // Swells and shines while a point of the player is in it.
 class TouchGlow : public Component {
 public:
@@ -111,22 +136,24 @@ MeshBuilder PictureOf(const Card& card, const PerPoint<Vec2>& points, Color colo
     return b;
 }
 
-void BuildPicture(PosImg& pos, const Card& card, const PerPoint<Vec2>& points, Color color) {
+void BuildPicture(PosImg& pos, const Card& card, const PerPoint<Vec2>& points, Color color, float side) {
     const Object& behind = AddBehindPlane(*pos.image, "Behind", kCardDepth);
     const art::Placement placement{.at = behind.LocalPosition() - kUp * PosImg::kArrivalY,
                                    .scale = behind.LocalScale().x};
+    // The rules fade the image's own renderer, which draws nothing; the picture follows its fade.
+    const Material material{.color = kWhite.WithAlpha(0.99F), .unlit = true, .haze = false};
+    pos.image->Add<MeshRenderer>(MeshPtr(), material);
+    Object& look = pos.image->AddChild("Look");
     MeshBuilder picture;
     picture.Append(PictureOf(card, points, color).Peek(), placement);
-    pos.image
-        ->Add<MeshRenderer>(picture.Build(),
-                            Material{.color = kWhite.WithAlpha(0.99F), .unlit = true, .haze = false})
-        .sortingOrder = 1;
+    look.Add<MeshRenderer>(picture.Build(), material).sortingOrder = 1;
+    look.Add<ComeAlongside>(*pos.image, side);
 
     MeshBuilder b;
     const auto scope = b.Push(placement);
     b.Polygon({0, kCardMiddleY, 0.1F}, RoundedRectOutline(kCardSize, 1.3F), {Paler(color, 0.72F), kCream});
     auto& paper =
-        AddModel(*pos.image, "Paper", b, {.material = {.unlit = true, .haze = false}, .castsShadow = false})
+        AddModel(look, "Paper", b, {.material = {.unlit = true, .haze = false}, .castsShadow = false})
             .Require<MeshRenderer>();
     // It would hide the player as the card goes past.
     pos.passed.Connect(paper, [&paper] { tween::Fade(paper, 0, 0.35F); });
@@ -139,7 +166,7 @@ MeshBuilder SpikyBall() {
     return b;
 }
 
-void BuildAdded(PosImg& pos, ObjType type, Vec2 at) {
+void BuildAdded(PosImg& pos, ObjType type, Vec2 at, float side) {
     const bool bonus = type == ObjType::Bonus;
     Object& object = pos.image->AddChild(bonus ? "Bonus" : "Malus", {at.x, at.y - PosImg::kArrivalY, 0});
     object.Add<SphereCollider>(bonus ? 1.05F : 0.95F).isTrigger = true;
@@ -147,6 +174,7 @@ void BuildAdded(PosImg& pos, ObjType type, Vec2 at) {
     MeshBuilder b = bonus ? MeshBuilder() : SpikyBall();
     if (bonus) AddStar(b, {.scale = 1.15F});
     Object& model = AddModel(object, "Model", b, {.material = {.gloss = 1}, .castsShadow = false});
+    model.Add<ComeAlongside>(*pos.image, side);
     model.Add<Spin>(Vec3(0, 0, bonus ? 60 : -140));
     model.Add<TouchGlow>(added);
     pos.passed.Connect(added, [&added, &object, bonus] {
@@ -175,13 +203,14 @@ PosImg& BuildCard(Object& wave, const Card& card, int number) {
     auto& pos = wave.AddChild("Card").SetActive(false).Add<PosImg>();
     pos.isLong = card.kind == CardKind::Long;
     pos.needJump = card.kind == CardKind::Jump;
-    pos.image = pos.object.AddChild("Image", kStart * Vec3(number % 2 == 0 ? 1 : -1, 1, 1));
+    const float side = number % 2 == 0 ? 1 : -1;
+    pos.image = pos.object.AddChild("Image", kStart * Vec3(side, 1, 1));
 
     const PerPoint<Vec2> points = PointsOf(card.pose);
-    BuildPicture(pos, card, points, pos.needJump ? kGreen : kCardColors[number % kCardColors.size()]);
+    BuildPicture(pos, card, points, pos.needJump ? kGreen : kCardColors[number % kCardColors.size()], side);
     BuildResult(pos, points);
-    for (const Point point : card.bonuses) BuildAdded(pos, ObjType::Bonus, points[point]);
-    for (const Vec2& at : card.maluses) BuildAdded(pos, ObjType::Malus, at);
+    for (const Point point : card.bonuses) BuildAdded(pos, ObjType::Bonus, points[point], side);
+    for (const Vec2& at : card.maluses) BuildAdded(pos, ObjType::Malus, at, side);
     return pos;
 }
 

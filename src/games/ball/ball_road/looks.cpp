@@ -2,6 +2,7 @@
 
 #include "art/effects.h"
 #include "art/equipment.h"
+#include "art/figure/figure.h"
 #include "art/model.h"
 #include "art/motion.h"
 #include "art/props.h"
@@ -19,6 +20,7 @@ using namespace art;
 constexpr float kSightRange = 46;
 constexpr float kBlinksPerSecond = 6;
 constexpr float kArchHeight = 1.25F;
+constexpr float kRiderHeight = 2.2F;
 
 // Keeps its model hidden until the ball is near enough for it to be seen.
 class SpringUpInSight : public Component {
@@ -116,19 +118,11 @@ void BuildArch(Object& rig) {
     AddModel(rig, "Arch", b, {.material = {.gloss = 0.8F, .emission = 0.2F}});
 }
 
-// A chick that rides on top of the hoop.
+// The player, riding the hoop like a surfer, arms out, leaning into each turn: whatever the knees do, it
+// does.
 Object& BuildRider(Object& rig) {
-    MeshBuilder b;
-    b.Ellipsoid({0, 0.24F, 0}, {0.27F, 0.24F, 0.3F}, Shaded(kYellow))
-        .Sphere({0, 0.56F, 0.08F}, 0.2F, Shaded(kYellow));
-    b.Sides(8).Cone({0, 0.55F, 0.25F}, 0.07F, 0.16F, kOrange, {90, 0, 0});
-    b.Cone({0, 0.28F, -0.2F}, 0.12F, 0.26F, kOrangeLight, {-55, 0, 0});
-    b.Dome({0, 0.6F, 0.08F}, {0.215F, 0.2F, 0.215F}, kRed).Sphere({0, 0.82F, 0.08F}, 0.06F, kWhite);
-    for (const float side : {-1.F, 1.F})
-        b.Ellipsoid({side * 0.36F, 0.34F, 0}, {0.2F, 0.06F, 0.14F}, kOrangeLight, {0, 0, side * 25});
-    Object& rider = rig.AddChild("Rider", {0, kArchHeight, 0});
-    AddModel(rider, "Chick", b, {.scale = 1.2F, .material = {.emission = 0.3F}})
-        .Add<Bob>(Vec3(0, 0.025F, 0), 0.4F);
+    Object& rider = rig.AddChild("Rider", {0, kArchHeight + 0.08F, 0});
+    BuildFigure(rider, {.look = ReadyLook(0), .height = kRiderHeight, .rest = moves::Guard()});
     return rider;
 }
 

@@ -25,7 +25,12 @@ constexpr float kStarHeight = 1.15F;
 constexpr float kStarRadius = 0.72F;
 constexpr float kStarReach = 0.85F;
 constexpr float kOpeningYaw = -62;
-const Vec3 kCameraTarget{0, 2.1F, 0};
+// From behind, up and a little to the right, so that the bike's side and its turning pedals show under the
+// rider, who would otherwise seem to run.
+const Vec3 kCameraTarget{-0.6F, 1.9F, 1.6F};
+const Vec3 kCameraTurn{0, 24, 0};
+constexpr float kCameraDistance = 6.6F;
+constexpr float kCameraHeight = 2.4F;
 // Ahead of the rider, who would otherwise stand behind the count-down's numbers.
 const Vec3 kOpeningTarget{0, 1.8F, 3};
 
@@ -66,6 +71,7 @@ StarTrail& BuildStars(Object& scene, Course& course, Object& bike) {
 Sequence CentreOnRider(Handle<camSwitcher> follower) {
     while (!follower->IsEnabled()) co_await NextFrame();
     tween::LocalMove(*follower->cameraTarget, kCameraTarget, 1);
+    tween::LocalRotate(*follower->cameraTarget, kCameraTurn, 1);
 }
 
 // It waits beside the rider, and swings round behind the bike when the ride starts.
@@ -74,8 +80,8 @@ camSwitcher& BuildCamera(Object& scene, Object& bike) {
     follower.object.Add<Camera>(CameraOptions{.fieldOfView = 56, .minAspect = 1.5F});
     follower.backCamera = follower.object;
     follower.cameraTarget = bike.AddChild("CameraTarget", kOpeningTarget);
-    follower.dist = 6.4F;
-    follower.height = 1.62F;
+    follower.dist = kCameraDistance;
+    follower.height = kCameraHeight;
     follower.SetEnabled(false);
     follower.Place(bike.WorldEuler().y + kOpeningYaw, bike.Position().y + 3.2F);
     follower.Run(CentreOnRider(follower));
