@@ -113,6 +113,27 @@ TEST_F(SceneryTest, EffectsAndShadowsLeaveNothingBehindAndDrawNoLuck) {
     EXPECT_EQ(world.Random().Next(), untouched.Next());
 }
 
+TEST_F(SceneryTest, AModelThatComesNearTheCameraFadesAndHidesRatherThanBeCutOpen) {
+    Object& lens = root.AddChild("Camera");
+    lens.tag = "MainCamera";
+    lens.Add<Camera>();
+    Object& car = root.AddChild("Car");
+    MeshBuilder b;
+    b.Sphere({}, 1, kGreen);
+    const auto& paint = AddModel(car, "Paint", b).Require<MeshRenderer>();
+    car.Add<FadeNearCamera>(4, 8);
+    struct Case {
+        float z, alpha;
+        bool drawn;
+    };
+    for (const Case c : {Case{20, 1, true}, {6, 0.5F, true}, {3, 0, false}, {-2, 0, false}, {12, 1, true}}) {
+        car.SetPosition({0, 0, c.z});
+        Frames(1);
+        EXPECT_NEAR(paint.color.a, c.alpha, 1e-4F) << "at " << c.z;
+        EXPECT_EQ(paint.IsEnabled(), c.drawn) << "at " << c.z;
+    }
+}
+
 TEST_F(SceneryTest, OverlappingShakesLeaveTheObjectWhereItWasMoved) {
     Object& camera = root.AddChild("Camera", {0, 2, 0});
     Shake(camera, 1);

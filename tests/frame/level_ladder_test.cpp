@@ -1,5 +1,7 @@
 #include "frame/level_ladder.h"
 
+#include "art/day.h"
+#include "art/theme.h"
 #include "engine/ui/image.h"
 #include "frame/game_scene.h"
 #include "frame/progress.h"
@@ -129,6 +131,34 @@ TEST(LevelLadder, WaitsBehindEachTimeOutAndKeepsTheTotal) {
     EXPECT_EQ(play.Game()._currentLvl, 1) << "the time-out found no points, and the level was tried again";
     EXPECT_EQ(progress.HighScore(), 70);
     EXPECT_EQ(progress.PlaySeconds(), 240);
+}
+
+TEST(LevelLadder, TheDayGoesByWithEveryLevelGainedUntilTheNight) {
+    LadderPlay play;
+    auto& air = play.Game().object.AddChild("Sky").Add<Environment>();
+    const Atmosphere morning = air;
+    PassTheDay(play.Game(), air);
+    std::vector<int> climbed;
+    play.Game().climbed.Connect(play.Game(), [&](int level) { climbed.push_back(level); });
+
+    play.Reach(3, 95);
+    play.Game().RightHit();
+    play.Pass(4.5F);
+    EXPECT_EQ(climbed, (std::vector{2, 3, 4, 5})) << "a skip climbs two levels";
+    EXPECT_LT(air.sunElevation, morning.sunElevation);
+    EXPECT_NE(air.skyColor, morning.skyColor);
+
+    const auto& day = air.object.Require<art::DayClock>();
+    EXPECT_EQ(day.HourOf(1).skyColor, morning.skyColor);
+    for (int level = 2; level <= LevelLadder::kLastLevel; ++level)
+        EXPECT_NE(day.HourOf(level).skyColor, day.HourOf(level - 1).skyColor) << "level " << level;
+    play.Reach(LevelLadder::kLastLevel, 0);
+    play.Pass(4.5F);
+    const Color night = art::LookOf(art::Theme::Night).air.skyColor;
+    EXPECT_NEAR(air.skyColor.r, night.r, 1e-3F);
+    EXPECT_NEAR(air.skyColor.g, night.g, 1e-3F);
+    EXPECT_NEAR(air.skyColor.b, night.b, 1e-3F);
+    EXPECT_EQ(air.shadowRange, morning.shadowRange);
 }
 
 TEST(LevelLadder, PassingTheLastLevelEndsThePlayAndReplayStartsAfresh) {
