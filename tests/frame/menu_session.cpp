@@ -23,17 +23,22 @@ GameEntry TestGame(std::string id, int levels, std::vector<BodyPart> bodyParts) 
     return {.levels = levels, .bodyParts = std::move(bodyParts), .buildScene = build, .id = std::move(id)};
 }
 
-playtest::SessionOptions Options(platform::Screen screen) {
+playtest::SessionOptions Options(platform::Screen screen, int casualGamesAdded) {
     GameEntry quick = TestGame("quick", 3, {BodyPart::Head, BodyPart::RightHand});
     GameEntry kicks = TestGame("kicks", MenuSession::kKicksLevels, {BodyPart::LeftFoot});
-    // The only list with room left in a full build.
     quick.category = kicks.category = Category::Music;
-    return {.screen = screen, .allLevelsOpen = false, .extraGames = {quick, kicks}};
+    std::vector<GameEntry> games{quick, kicks};
+    for (int added = 0; added < casualGamesAdded; ++added) {
+        games.push_back(TestGame(fmt::format("casual{}", added), 1, {BodyPart::RightHand}));
+        games.back().category = Category::Casual;
+    }
+    return {.screen = screen, .allLevelsOpen = false, .extraGames = std::move(games)};
 }
 
 }  // namespace
 
-MenuSession::MenuSession(platform::Screen screen) : Session(Options(screen)) {}
+MenuSession::MenuSession(platform::Screen screen, int casualGamesAdded)
+    : Session(Options(screen, casualGamesAdded)) {}
 
 long MenuSession::EventCount(std::string_view event) {
     return std::ranges::count(Platform().analytics.Recent(), event);

@@ -10,13 +10,13 @@ namespace trellis {
 
 // The real application with two more games in the music list: "quick", of three levels, which scores 45 of
 // the 40 points for three stars and times out after kQuickSeconds, and "kicks", the same with two rows of
-// levels.
+// levels. `casualGamesAdded` more of one level, "casual0" and on, end the casual list.
 class MenuSession : public playtest::Session {
 public:
     static constexpr int kQuickSeconds = 60;
     static constexpr int kKicksLevels = 8;
 
-    explicit MenuSession(platform::Screen screen = {});
+    explicit MenuSession(platform::Screen screen = {}, int casualGamesAdded = 0);
     ~MenuSession() { EXPECT_THAT(Errors(), testing::IsEmpty()); }
 
     GameController_Menu& Menu() { return *GameController_Menu::_instance; }

@@ -68,37 +68,103 @@ TEST(Menu, APlayFromStartUpToHomeIsRememberedAfterARestart) {
     }
 }
 
-TEST(Menu, EachCategoryListsTheGamesOfTheBuildInTheirOrderFiveARow) {
-    const std::map<std::string, std::vector<std::string>> kLists{
-        {"sport",
-         {"pingpong", "tennis", "football", "headball", "squash", "ropejump", "bicycle", "driving",
-          "bodyrace", "headcatch"}},
-        {"casual",
-         {"runner", "fly", "shooting", "duckhunt", "fruitcut", "forest", "rocket", "dualcars", "ballroad",
-          "circulardodge"}},
-        {"music",
-         {"dance", "pose", "drums", "musical", "bubbles", "fitshape", "ballpack", "quick", "kicks"}}};
-    MenuSession app;
-    for (const auto& [category, ids] : kLists) {
-        SCOPED_TRACE(category);
-        app.Tap(category);
+bool Overlap(Object& a, Object& b) {
+    const RectTransform& one = RectTransform::Of(a);
+    const RectTransform& other = RectTransform::Of(b);
+    const Vec2 apart = glm::abs(one.AnchoredPosition() - other.AnchoredPosition());
+    return glm::all(glm::lessThan(apart, (one.Size() + other.Size()) / 2.0f));
+}
+
+// The game ids on each page of the category, read once each page has come in, turning the pages round to
+// the first again. Every tile must be in reach, five a row and clear of the others.
+std::vector<std::vector<std::string>> ReadPages(MenuSession& app, Category category) {
+    constexpr std::size_t kMostPages = 10;
+    app.Tap(playtest::CategoryId(category));
+    const std::map<Category, Handle<ItemTransition>> lists{{Category::Sport, app.Menu().menuSport},
+                                                           {Category::Casual, app.Menu().menuCasual},
+                                                           {Category::Music, app.Menu().menuMusic}};
+    const Handle<ItemTransition> list = lists.at(category);
+    std::vector<std::vector<std::string>> pages;
+    while (pages.size() < kMostPages) {
         app.Pass(1);
-        std::vector<std::string> expected;
-        for (const std::string& id : ids) {
-            if (app.GetWorld().Use<GameCatalog>().Find(id)) expected.push_back("load:" + id);
+        std::vector<Object*> shown;
+        std::vector<std::string>& ids = pages.emplace_back();
+        for (Object* tile : list->object.Children()) {
+            if (!tile->IsActive()) continue;
+            SCOPED_TRACE(tile->name);
+            EXPECT_TRUE(app.CanTap(tile->name)) << "out of reach or covered";
+            EXPECT_EQ(RectTransform::Of(*tile).AnchoredPosition().y, shown.size() < ItemTransition::kPerRow
+                                                                         ? ItemTransition::kFirstRowY
+                                                                         : ItemTransition::kSecondRowY);
+            for (Object* other : shown) EXPECT_FALSE(Overlap(*tile, *other)) << "on " << other->name;
+            shown.push_back(tile);
+            if (tile->name.starts_with("load:")) ids.push_back(tile->name.substr(5));
         }
-        std::vector<std::string> shown;
-        Object& list = *app.On<MenuBtn>(expected.front()).object.Parent();
-        for (int i = 0; i < list.ChildCount(); ++i) {
-            Object& tile = list.Child(i);
-            if (!tile.IsActive()) continue;
-            shown.push_back(tile.name);
-            EXPECT_EQ(RectTransform::Of(tile).AnchoredPosition().y,
-                      i < ItemTransition::kPerRow ? ItemTransition::kFirstRowY : ItemTransition::kSecondRowY);
-        }
-        EXPECT_EQ(shown, expected);
-        app.Tap("back");
+        EXPECT_LE(shown.size(), ItemTransition::kPerPage);
+        if (!app.IsShown("more")) break;
+        app.Tap("more");
+        app.Pass(1);
+        if (list->Page() == 0) break;
     }
+    app.Tap("back");
+    return pages;
+}
+
+std::vector<std::string> GamesOf(MenuSession& app, Category category) {
+    std::vector<std::string> ids;
+    for (const GameEntry& game : app.GetWorld().Use<GameCatalog>().Games()) {
+        if (game.category == category) ids.push_back(game.id);
+    }
+    return ids;
+}
+
+TEST(Menu, EachCategoryListsTheGamesOfTheBuildInTheirOrderFiveARow) {
+    MenuSession app;
+    for (const Category category : {Category::Sport, Category::Casual, Category::Music}) {
+        SCOPED_TRACE(playtest::CategoryId(category));
+        std::vector<std::string> listed;
+        for (const std::vector<std::string>& page : ReadPages(app, category)) {
+            listed.insert(listed.end(), page.begin(), page.end());
+        }
+        EXPECT_EQ(listed, GamesOf(app, category));
+    }
+}
+
+TEST(Menu, ALongListShowsAPageAtATimeAndTurnsByHandFromTheLastToTheFirst) {
+    // Enough for three pages, whatever the build has.
+    constexpr int kAdded = 2 * ItemTransition::kPerPage;
+    constexpr std::ptrdiff_t kPerPage = ItemTransition::kPerPage - 1;
+    for (const int width : {960, 1280, 2520}) {
+        SCOPED_TRACE(width);
+        MenuSession app({.width = width, .height = 1080}, kAdded);
+        const std::vector<std::string> games = GamesOf(app, Category::Casual);
+        std::vector<std::vector<std::string>> expected;
+        for (auto first = games.begin(); first != games.end();
+             first += std::min(kPerPage, games.end() - first)) {
+            expected.emplace_back(first, first + std::min(kPerPage, games.end() - first));
+        }
+        EXPECT_EQ(ReadPages(app, Category::Casual), expected);
+    }
+
+    MenuSession app({}, kAdded);
+    // A game of the last page comes back to that page, and the category again to the first.
+    const std::vector<std::string> games = GamesOf(app, Category::Casual);
+    const std::string last = games.back();
+    app.OpenPanel(last);
+    app.Tap("back");
+    app.Pass(1);
+    EXPECT_TRUE(app.CanTap("load:" + last));
+    app.Tap("back");
+    app.Tap("casual");
+    app.Pass(1);
+    EXPECT_TRUE(app.CanTap("load:" + games.front()));
+
+    app.Tap("back");
+    app.VisitGame();
+    app.Tap("casual");
+    app.Pass(1);
+    app.PointAt("more");
+    EXPECT_TRUE(app.PassUntil([&] { return app.Menu().menuCasual->Page() == 1; }, 2.5f));
 }
 
 TEST(Menu, BackClimbsOnePageButGoesStraightHomeOnceAfterAGame) {

@@ -5,6 +5,7 @@
 #include "engine/ui/ui_system.h"
 #include "frame/game_controller.h"
 #include "frame/hud/hud_canvas.h"
+#include "frame/menu/item_transition.h"
 #include "frame/menu_choice.h"
 #include "frame/progress.h"
 #include "platform/body/clip_feed.h"
@@ -133,7 +134,18 @@ void Session::OpenPanel(const std::string& gameId) {
     const GameEntry* game = app_.world.Use<GameCatalog>().Find(gameId);
     if (!game) throw std::runtime_error(fmt::format("This build has no game \"{}\"", gameId));
     Tap(CategoryId(game->category));
-    Tap("load:" + gameId);
+    const std::string tile = "load:" + gameId;
+    // A long list shows a page at a time.
+    while (!app_.world.Find(tile)) {
+        Object* turner = app_.world.Find("more");
+        if (!turner) throw std::runtime_error(fmt::format("The list has no tile \"{}\"", tile));
+        const ItemTransition& list = turner->Parent()->Require<ItemTransition>();
+        const int page = list.Page();
+        Tap("more");
+        Expect([&] { return list.Page() != page; }, "the next page");
+        if (list.Page() == 0) throw std::runtime_error(fmt::format("No page of the list has \"{}\"", tile));
+    }
+    Tap(tile);
 }
 
 void Session::ChooseLevel(int level) {

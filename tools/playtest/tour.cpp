@@ -5,6 +5,7 @@
 #include "frame/game_controller.h"
 #include "frame/hud/hud_canvas.h"
 #include "frame/menu/game_controller_menu.h"
+#include "frame/menu/item_transition.h"
 #include "frame/progress.h"
 #include "online/game_constants.h"
 #include "playtest/album.h"
@@ -93,6 +94,14 @@ private:
         for (const char* category : {"sport", "casual", "music"}) {
             session_.Tap(category);
             Shoot(category);
+            // The later pages of a long list.
+            if (const Object* turner = session_.GetWorld().Find("more")) {
+                const auto& list = turner->Parent()->Require<ItemTransition>();
+                for (int page = 2; page <= list.PageCount(); ++page) {
+                    session_.Tap("more");
+                    Shoot(fmt::format("{}_page{}", category, page));
+                }
+            }
             session_.Tap("back");
         }
     }

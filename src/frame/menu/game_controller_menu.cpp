@@ -80,6 +80,8 @@ void GameController_Menu::OnBtnComplete(const std::string& id) {
         OpenCategory(*menuCasual, "catCasual", "SelectCat:Casual");
     } else if (id == "music") {
         OpenCategory(*menuMusic, "catBody", "SelectCat:Music");
+    } else if (id == "more") {
+        if (prevMenu) prevMenu->TurnPage();
     } else if (id == "back") {
         Back();
     }
@@ -90,6 +92,7 @@ void GameController_Menu::OpenCategory(ItemTransition& list, const std::string& 
     prevCatName = Localized(titleKey);
     menuName->text = prevCatName;
     prevSelectedCat = list;
+    list.FirstPage();
     ShowList(list);
     MoveBackBtn(kBackShownY);
     SendDesignEvent(event);

@@ -36,7 +36,8 @@ public:
     // The tracking module is ready.
     void StartGame() override;
 
-    // `id` is "sport", "casual", "music", "load:<game id>", "lvl:<level>" or "back".
+    // `id` is "sport", "casual", "music", "load:<game id>", "lvl:<level>", "more" (the next page of a long
+    // list) or "back".
     void OnBtnComplete(const std::string& id);
     void StartModule();
     void OnOKPermissionPop();

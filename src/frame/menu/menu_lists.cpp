@@ -68,6 +68,45 @@ MenuBtn& AddTile(ItemTransition& list, const std::string& id, const Sprite& pict
     return tile.Add<MenuBtn>(id);
 }
 
+// Lights the dot of the page on screen.
+class PageDots : public Component {
+public:
+    explicit PageDots(ItemTransition& list) : list_(list) {}
+
+    void OnLateUpdate() override {
+        for (int page = 0; page < object.ChildCount(); ++page) {
+            object.Child(page).Require<Image>().color = page == list_->Page() ? art::kWhite : kUnlit;
+        }
+    }
+
+private:
+    static constexpr Color kUnlit{1, 1, 1, 0.4f};
+
+    Handle<ItemTransition> list_;
+};
+
+// Ends each page of a list longer than a page: an arrow, in reading order, over a dot for each page.
+Object& AddPageTurner(ItemTransition& list, int pages, Color color) {
+    constexpr float kArrow = 128;
+    constexpr float kDot = 26;
+    constexpr float kDotPitch = 40;
+    const float top = kGameTile.caption / 2;
+    Object& tile = AddTile(list, "more", Sprite(), "menu.moreGames", color, kGameTile).object;
+    Image& face = tile.Find("Icon")->Require<Image>();
+    face.shape = art::KeyShape(art::Deeper(color, 0.3f), kGameTile.radius - kTileFrame);
+    face.preserveAspect = false;
+    Image& arrow = art::Icon(tile, art::glyph::kPlay, {.name = "Arrow", .at = {0, top + 22}, .size = kArrow});
+    arrow.mirrored = LocalizationManager::IsRightToLeft();
+    Object& dots = AddGroup(tile, "Dots", {0, top - 74});
+    for (int page = 0; page < pages; ++page) {
+        const float place = static_cast<float>(page) - static_cast<float>(pages - 1) / 2;
+        AddRect(dots, "Dot", {.position = InReadingOrder({place * kDotPitch, 0}), .size = Vec2(kDot)})
+            .object.Add<Image>(Shape{.radius = Shape::kRound});
+    }
+    dots.Add<PageDots>(list);
+    return tile;
+}
+
 void AddLogo(Object& decor) {
     Object& logo = AddRect(decor, "Logo", {.position = {0, 356}, .size = {516, 241}}).object;
     logo.Add<Image>(Sprite("menu/logo"));
@@ -136,7 +175,10 @@ void BuildGameLists(Object& stage, GameController_Menu& menu) {
             AddTile(list, "load:" + game.id, "tiles/" + game.id, game.id, card.color, kGameTile).isGameBtn =
                 true;
         }
-        list.Arrange(list.object.ChildCount());
+        const int count = list.object.ChildCount();
+        const int pages = (count + ItemTransition::kPerPage - 2) / (ItemTransition::kPerPage - 1);
+        list.Arrange(count,
+                     count > ItemTransition::kPerPage ? &AddPageTurner(list, pages, card.color) : nullptr);
         menu.*card.list = list;
     }
 }
