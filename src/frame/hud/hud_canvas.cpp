@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/numerals.h"
 #include "engine/ui/text.h"
@@ -72,6 +73,11 @@ void HudCanvas::GiveStar(Vec3 pos, int point, bool isLocalPos, float starScale) 
     Object& copy = object.Instantiate(pointPrefab);
     copy.Require<PointMover>().Set(pos, *starLocalPos, *starPos, point, starScale);
     if (isLocalPos) copy.SetLocalPosition(pos);
+}
+
+void HudCanvas::GiveStarFromScene(Vec3 worldPos, int point, float starScale) {
+    const Camera* camera = Camera::Main(GetWorld());
+    GiveStar(camera ? Vec3(camera->WorldToCanvas(worldPos), 0) : Vec3(0), point, true, starScale);
 }
 
 void HudCanvas::AnnounceScore(int points, std::function<void()> apply) {

@@ -36,8 +36,12 @@ public:
 
     // Adds to the score, which never falls below 0. Nothing scores behind the end screen.
     void GetScore(int c);
-    // Sends a flying point from `pos` to the star bar; in versus mode adds 1 at once.
+    // Sends a flying point from `pos` to the star bar; in versus mode adds 1 at once. `pos` is in canvas
+    // units from the screen's middle, with `isLocalPos` or without, since the HUD's own space is the
+    // canvas's: a point of the scene in world units would start near the middle of the screen.
     void GiveStar(Vec3 pos, int point, bool isLocalPos, float starScale);
+    // The same from a point of the scene, where its main camera shows it.
+    void GiveStarFromScene(Vec3 worldPos, int point, float starScale = 1);
 
     // Flashes "+points" or "−points" under the score and calls `apply` (when it is set) a real second later,
     // or just before grading if the play ends sooner. For games that keep a score of their own.

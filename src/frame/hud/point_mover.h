@@ -8,7 +8,9 @@ namespace trellis {
 // scaled seconds after Set.
 class PointMover : public Component {
 public:
-    // `pos` is a world position; `target` is a sibling to land on, and `holder` the icon that answers.
+    // `pos` is in canvas units from the screen's middle, which are the world units of a canvas, and not
+    // those of the game's scene (see HudCanvas::GiveStarFromScene); `target` is a sibling to land on, and
+    // `holder` the icon that answers.
     void Set(Vec3 pos, Object& target, Object& holder, int point, float starScale);
     // Scores at once and goes: the play has ended with the point still in the air.
     void LandNow();
