@@ -96,7 +96,7 @@ void BuildBall(Object& court, GameController_Squash& game, HudCanvas& hud) {
                           AddHint(hud, "squash.swing", {.icon = "icons/up-arrow", .at = {0, 190}}));
     game.ball->hitSfx = AddSound(object, sound::kRacketHit, {.pitch = 0.85F});
     game.RocketR = rally::BuildHeldRacket(
-        court, {.at = {0, kRacketY, kRacketZ}, .length = 8, .travel = 0.03F, .fist = false});
+        court, {.at = {0, kRacketY, kRacketZ}, .length = 6.5F, .travel = 0.03F, .fist = false});
     game.ball->rocketPos = game.RocketR->Child(0);
 }
 
