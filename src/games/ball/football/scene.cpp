@@ -27,7 +27,7 @@ constexpr float kSpotZ = -2.6F;
 // which comes down to the spot to watch the shot.
 const Vec3 kStrikerWaits{-1.1F, 0, kSpotZ - 0.9F};
 const Vec3 kStrikerKicks{-0.5F, 0, kSpotZ - 0.35F};
-const Vec3 kStrikerAside{-2.6F, 0, kSpotZ + 0.4F};
+const Vec3 kStrikerAside{-3.4F, 0, kSpotZ - 0.2F};
 // With the kick's force, this brings every shot to the goal below the bar.
 constexpr float kBallMass = 1.1F;
 
