@@ -39,7 +39,7 @@ void HudReadouts::LayOut() {
     const float width = CanvasSize(GetWorld()).x;
     const float room = width - kLeftRoom - kRightRoom;
     RectTransform::Of(*hud_.starScoreUI)
-        .SetAnchoredPosition({(kLeftRoom - kRightRoom) / 2, kTopRowY})
+        .SetAnchoredPosition({kTopBarX, kTopRowY})
         .object.SetLocalScale(std::min(1.0F, room / kTopBarSize.x));
     hud_.starLocalPos->SetPosition(hud_.starPos->Position());
 

@@ -13,13 +13,13 @@ namespace hud_layout {
 inline constexpr float kTopRowY = -66;
 inline constexpr Vec2 kScoreBadgeSize{250, 88};
 inline constexpr Vec2 kTopBarSize{kScoreBadgeSize.x + 16 + 740, 92};
-inline constexpr float kTopBarX = -62;
 inline constexpr Vec2 kColumnBadgeSize{210, 76};
 inline constexpr Vec2 kMarkerSize{128, 68};
 // From the screen's edges to what the home button and the column, with the icons that stand out of their
 // left ends, leave free.
 inline constexpr float kLeftRoom = 150;
 inline constexpr float kRightRoom = 276;
+inline constexpr float kTopBarX = (kLeftRoom - kRightRoom) / 2;
 inline constexpr float kColumnInset = 24;
 // The counters' icons stand out of their left ends, towards the screen's edge.
 inline constexpr float kCountersInset = 48;
