@@ -17,17 +17,15 @@ int Progress::PlaySeconds() const {
 }
 
 bool Progress::RecordScore(int score) {
-    if (score <= HighScore()) return false;
-    settings_.SetInt(HighScoreKey(), score);
-    return true;
+    return settings_.RaiseInt(HighScoreKey(), score);
 }
 
 void Progress::RecordStars(int level, int stars) {
-    if (stars > Stars(level)) settings_.SetInt(StarsKey(level), stars);
+    settings_.RaiseInt(StarsKey(level), stars);
 }
 
 void Progress::AddPlayTime(int seconds) {
-    settings_.SetInt(PlayTimeKey(), PlaySeconds() + seconds);
+    settings_.AddInt(PlayTimeKey(), seconds);
 }
 
 }  // namespace trellis

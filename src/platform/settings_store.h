@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace trellis::platform {
 
@@ -15,13 +17,19 @@ class SettingsStore {
 public:
     using Value = std::variant<int, float, std::string>;
 
+    // What the player is told about the stored progress, as localization keys.
+    static constexpr const char* kNotKept = "store.notKept";
+    static constexpr const char* kSetAside = "store.setAside";
+
     SettingsStore();
     ~SettingsStore();
 
-    // A damaged file is set aside under another name. One that cannot be written is reported once, and
-    // the values then last for this run only.
+    // A damaged file is set aside under another name, and the store starts afresh. A file that cannot be
+    // read or written now (a full disk, a read-only folder, a lock held by another program) is left as it
+    // is: what can be read of it is shown, and nothing of this run is kept.
     void Open(const std::filesystem::path& file);
 
+    // Integers wider than an int read as the nearest int.
     int GetInt(const std::string& key, int fallback = 0) const;
     float GetFloat(const std::string& key, float fallback = 0) const;
     std::string GetString(const std::string& key, const std::string& fallback = {}) const;
@@ -32,16 +40,30 @@ public:
     void SetString(const std::string& key, const std::string& value) { Set(key, value); }
     void DeleteKey(const std::string& key);
 
+    // For values that only ever rise. Each compares with what the file holds at that moment, in one
+    // transaction, so neither another copy of the program nor a failed write can lower them.
+    // RaiseInt keeps the larger value, and says whether `value` was larger than what was held.
+    bool RaiseInt(const std::string& key, int value);
+    // Adds a count that is not negative, up to the largest int.
+    void AddInt(const std::string& key, int amount);
+
+    // One of the keys above for each thing the player should hear of, once each; empty when there is none.
+    std::string TakeNotice();
+
 private:
     class Database;
 
     void Set(const std::string& key, const Value& value);
     void ReportUnwritable();
+    void Tell(const char* notice);
+    void OpenReadOnly();
 
     std::map<std::string, Value> values_;
     std::filesystem::path file_;
     std::unique_ptr<Database> database_;
     bool reported_ = false;
+    std::vector<std::string> notices_;
+    std::set<std::string> told_;
 };
 
 }  // namespace trellis::platform

@@ -158,9 +158,9 @@ TEST_F(ProgramTest, ADamagedSettingsFileIsSetAsideAndPlayStartsAfresh) {
 TEST_F(ProgramTest, AFolderThatCannotBeWrittenIsReportedOnceAndPlayGoesOn) {
     std::ofstream(store.parent_path()) << "a file where the folder should be";
     Program program(folder.Path(), {"SDL_VIDEODRIVER=offscreen"});
-    ASSERT_TRUE(program.WaitForLine("Cannot write"));
+    ASSERT_TRUE(program.WaitForLine("progress will not be kept"));
     EXPECT_EQ(program.ExitCode(SIGTERM), 0);
-    EXPECT_THAT(program.OwnLines(), testing::Contains(HasSubstr("Cannot write")).Times(1));
+    EXPECT_THAT(program.OwnLines(), testing::Contains(HasSubstr("progress will not be kept")).Times(1));
 }
 
 }  // namespace

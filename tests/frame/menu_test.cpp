@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "app/game_list.h"
 #include "frame/init.h"
 #include "frame/localization/localize_text.h"
@@ -66,6 +68,24 @@ TEST(Menu, APlayFromStartUpToHomeIsRememberedAfterARestart) {
         EXPECT_TRUE(app.On<MenuBtn>("lvl:2").isLocked);
         EXPECT_FALSE(app.IsShown("lvl:3"));
     }
+}
+
+TEST(Menu, SaysOnceThatProgressCannotBeKept) {
+    const TempFolder folder;
+    std::ofstream(folder / "user") << "a file where the folder should be";
+    MenuSession app;
+    {
+        const platform::ErrorCapture expected;
+        app.Platform().settings.Open(folder / "user/settings.db");
+        EXPECT_THAT(expected.Errors(), ElementsAre(testing::HasSubstr("progress will not be kept")));
+    }
+    app.Pass(1);
+    EXPECT_TRUE(app.Menu().popInfo->IsActive());
+    EXPECT_EQ(app.Menu().infoTxt->text, Localized("store.notKept"));
+    app.Tap("info.ok");
+    app.Pass(1);
+    app.VisitGame();
+    EXPECT_FALSE(app.Menu().popInfo->IsActive()) << "said once";
 }
 
 bool Overlap(Object& a, Object& b) {

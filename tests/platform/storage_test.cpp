@@ -1,8 +1,14 @@
 #include <csignal>
 #include <fstream>
+#include <limits>
 
+#include <fcntl.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +16,7 @@
 #include "platform/device_id.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/model/interpreter.h"
 #include "platform/settings_store.h"
 #include "support/temp_folder.h"
 
@@ -103,6 +110,326 @@ TEST_F(StorageTest, AFolderThatCannotBeWrittenIsReportedOnce) {
     store.SetInt("b", 2);
     EXPECT_EQ(store.GetInt("a") + store.GetInt("b"), 3);
     EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr(file.string())));
+}
+
+// SQL run straight on a store's file, as another program would.
+void Execute(const fs::path& file, const std::string& sql) {
+    sqlite3* connection = nullptr;
+    sqlite3_open(file.c_str(), &connection);
+    char* error = nullptr;
+    sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, &error);
+    EXPECT_EQ(error, nullptr) << error;
+    sqlite3_free(error);
+    sqlite3_close(connection);
+}
+
+void Store(const fs::path& file, const std::map<std::string, int>& values) {
+    SettingsStore store;
+    store.Open(file);
+    for (const auto& [key, value] : values) store.SetInt(key, value);
+}
+
+std::vector<std::string> Notices(SettingsStore& store) {
+    std::vector<std::string> notices;
+    for (std::string notice; !(notice = store.TakeNotice()).empty();) notices.push_back(notice);
+    return notices;
+}
+
+// Runs `work` in a process of its own, which says when it is ready and then waits for a word from here.
+class OtherProcess {
+public:
+    explicit OtherProcess(const std::function<void()>& work) {
+        if (pipe(ready_) != 0 || pipe(go_) != 0) throw std::runtime_error("no pipe");
+        pid_ = fork();
+        if (pid_ == 0) {
+            work();
+            if (write(ready_[1], "r", 1) != 1) _exit(1);
+            char word = 0;
+            _exit(read(go_[0], &word, 1) == 1 ? 0 : 1);
+        }
+        char word = 0;
+        EXPECT_EQ(read(ready_[0], &word, 1), 1);
+    }
+    // Lets it finish, and waits for it to.
+    void Finish() {
+        if (pid_ <= 0) return;
+        EXPECT_EQ(write(go_[1], "g", 1), 1);
+        waitpid(std::exchange(pid_, 0), nullptr, 0);
+    }
+    ~OtherProcess() {
+        Finish();
+        for (const int end : {ready_[0], ready_[1], go_[0], go_[1]}) close(end);
+    }
+    OtherProcess(const OtherProcess&) = delete;
+    OtherProcess& operator=(const OtherProcess&) = delete;
+
+private:
+    int ready_[2]{};
+    int go_[2]{};
+    pid_t pid_ = 0;
+};
+
+// A disk of its own, which can be filled or made read-only. Mounting needs the administrator's rights.
+class SmallDisk {
+public:
+    SmallDisk() { mounted_ = mount("tmpfs", folder_.Path().c_str(), "tmpfs", 0, "size=512k") == 0; }
+    ~SmallDisk() {
+        if (mounted_) umount2(folder_.Path().c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool Mounted() const { return mounted_; }
+    fs::path operator/(const fs::path& name) const { return folder_ / name; }
+
+    void Fill() {
+        const int filler = open((folder_ / "filler").c_str(), O_CREAT | O_WRONLY | O_APPEND, 0600);
+        const std::string block(512, 'f');
+        while (write(filler, block.data(), block.size()) > 0) {
+        }
+        close(filler);
+    }
+    void Free() { fs::remove(folder_ / "filler"); }
+    void SetReadOnly(bool readOnly) {
+        const unsigned long flags = MS_REMOUNT | (readOnly ? MS_RDONLY : 0);
+        ASSERT_EQ(mount(nullptr, folder_.Path().c_str(), nullptr, flags, nullptr), 0) << strerror(errno);
+    }
+
+private:
+    TempFolder folder_;
+    bool mounted_ = false;
+};
+
+constexpr int kBest = 100000;
+constexpr int kMinutes = 60000;
+const std::map<std::string, int> kProgress{{"best", kBest}, {"time", kMinutes}};
+
+// What a play stores at its end: a worse score, and its minutes.
+void StorePlay(SettingsStore& store) {
+    store.RaiseInt("best", 253);
+    store.AddInt("time", 120);
+}
+
+int Best(const fs::path& file) {
+    SettingsStore store;
+    store.Open(file);
+    return store.GetInt("best");
+}
+
+TEST_F(StorageTest, AStoreThatCannotBeReadAtTheStartIsNotWrittenOver) {
+    SmallDisk disk;
+    if (!disk.Mounted()) GTEST_SKIP() << "no rights to mount a disk";
+    const fs::path onDisk = disk / "settings.db";
+    Store(onDisk, kProgress);
+    Store(file, kProgress);
+    {
+        // Full while the program starts, and freed during the play.
+        disk.Fill();
+        SettingsStore store;
+        store.Open(onDisk);
+        EXPECT_EQ(store.GetInt("best"), kBest) << "the stored progress is shown all the same";
+        EXPECT_THAT(Notices(store), testing::ElementsAre(SettingsStore::kNotKept));
+        disk.Free();
+        StorePlay(store);
+        store.SetInt("best", 5);
+    }
+    {
+        // Held by another program while this one starts.
+        SettingsStore store;
+        {
+            // Its connection lasts as long as its process.
+            OtherProcess holder([&] {
+                sqlite3* connection = nullptr;
+                sqlite3_open(file.c_str(), &connection);
+                sqlite3_exec(connection, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr,
+                             nullptr);
+            });
+            store.Open(file);
+            EXPECT_THAT(Notices(store), testing::ElementsAre(SettingsStore::kNotKept));
+        }
+        StorePlay(store);
+    }
+    for (const fs::path& stored : {onDisk, file}) {
+        SettingsStore store;
+        store.Open(stored);
+        EXPECT_EQ(store.GetInt("best"), kBest) << stored;
+        EXPECT_EQ(store.GetInt("time"), kMinutes) << stored;
+        EXPECT_THAT(Notices(store), testing::IsEmpty());
+    }
+}
+
+TEST_F(StorageTest, AReadOnlyFolderStillShowsTheStoredProgress) {
+    SmallDisk disk;
+    if (!disk.Mounted()) GTEST_SKIP() << "no rights to mount a disk";
+    const fs::path onDisk = disk / "settings.db";
+    Store(onDisk, kProgress);
+    disk.SetReadOnly(true);
+    {
+        SettingsStore store;
+        store.Open(onDisk);
+        EXPECT_EQ(store.GetInt("best"), kBest);
+        EXPECT_EQ(store.GetInt("time"), kMinutes);
+        StorePlay(store);
+        EXPECT_EQ(store.GetInt("time"), kMinutes + 120) << "the play counts for this run";
+        EXPECT_THAT(Notices(store), testing::ElementsAre(SettingsStore::kNotKept));
+    }
+    disk.SetReadOnly(false);
+    EXPECT_EQ(Best(onDisk), kBest);
+    EXPECT_EQ(log.Errors().size(), 1U);
+}
+
+TEST_F(StorageTest, ADiskThatFillsDuringAPlayLowersNothing) {
+    SmallDisk disk;
+    if (!disk.Mounted()) GTEST_SKIP() << "no rights to mount a disk";
+    const fs::path onDisk = disk / "settings.db";
+    SettingsStore store;
+    store.Open(onDisk);
+    store.RaiseInt("best", 300);
+    disk.Fill();
+    store.RaiseInt("best", 400);
+    store.AddInt("time", 60);
+    EXPECT_THAT(Notices(store), testing::ElementsAre(SettingsStore::kNotKept));
+    disk.Free();
+    store.RaiseInt("best", 350);
+    store.AddInt("time", 60);
+    EXPECT_EQ(Best(onDisk), 400) << "a later write carries what the failed one missed";
+    EXPECT_EQ(store.GetInt("time"), 120);
+}
+
+TEST_F(StorageTest, TwoCopiesRunningAtOnceKeepTheHigherValue) {
+    Store(file, {{"best", 100}, {"time", 10}});
+    SettingsStore mine;
+    mine.Open(file);
+    OtherProcess other([&] {
+        SettingsStore theirs;
+        theirs.Open(file);
+        theirs.RaiseInt("best", 300);
+        theirs.AddInt("time", 20);
+    });
+    other.Finish();
+    EXPECT_FALSE(mine.RaiseInt("best", 200)) << "300 is the best already";
+    mine.AddInt("time", 5);
+    EXPECT_EQ(mine.GetInt("best"), 300);
+    SettingsStore later;
+    later.Open(file);
+    EXPECT_EQ(later.GetInt("best"), 300);
+    EXPECT_EQ(later.GetInt("time"), 35);
+}
+
+// A store of many rows, so that its file has many pages.
+void StoreMany(const fs::path& file) {
+    SettingsStore store;
+    store.Open(file);
+    for (int i = 0; i < 400; ++i) store.SetString(fmt::format("key{}", i), std::string(40, 'v'));
+}
+
+TEST_F(StorageTest, AStoreCutShortOrWithZeroedBlocksIsSetAside) {
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> damages{
+        {"cut mid-page", [](const fs::path& at) { fs::resize_file(at, fs::file_size(at) - 1000); }},
+        {"cut at a page", [](const fs::path& at) { fs::resize_file(at, fs::file_size(at) - 4096); }},
+        {"a zeroed block",
+         [](const fs::path& at) {
+             std::fstream damaged(at, std::ios::in | std::ios::out | std::ios::binary);
+             damaged.seekp(3 * 4096);
+             damaged << std::string(4096, '\0');
+         }},
+    };
+    for (const auto& [name, damage] : damages) {
+        const TempFolder own;
+        const fs::path at = own / "settings.db";
+        StoreMany(at);
+        const std::optional<std::string> before = ReadFile(at);
+        damage(at);
+        const std::optional<std::string> damaged = ReadFile(at);
+        SettingsStore store;
+        store.Open(at);
+        EXPECT_EQ(ReadFile(at.string() + ".damaged"), damaged) << name;
+        EXPECT_FALSE(store.HasKey("key1")) << name;
+        EXPECT_THAT(Notices(store), testing::ElementsAre(SettingsStore::kSetAside)) << name;
+        store.SetInt("after", 1);
+        EXPECT_EQ(Best(at), 0) << name;
+    }
+    EXPECT_EQ(log.Errors().size(), damages.size());
+}
+
+TEST_F(StorageTest, AStoreLaidOutByAnotherProgramKeepsItsValuesAndTakesWrites) {
+    const std::vector<std::pair<const char*, std::string>> layouts{
+        {"an extra column", "ALTER TABLE settings ADD COLUMN note"},
+        {"a view", "CREATE VIEW everything AS SELECT * FROM settings"},
+        {"a trigger",
+         "CREATE TRIGGER keep BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'read only'); END"},
+    };
+    for (const auto& [name, sql] : layouts) {
+        const TempFolder own;
+        const fs::path at = own / "settings.db";
+        Store(at, {{"best", 70}});
+        Execute(at, sql);
+        {
+            SettingsStore store;
+            store.Open(at);
+            EXPECT_EQ(store.GetInt("best"), 70) << name;
+            store.RaiseInt("best", 90);
+            EXPECT_THAT(Notices(store), testing::IsEmpty()) << name;
+        }
+        EXPECT_EQ(Best(at), 90) << name;
+        EXPECT_TRUE(fs::exists(at.string() + ".damaged")) << name;
+    }
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(StorageTest, IntegersOfAnyWidthReadAsTheNearestAndSumsStopAtTheLargest) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    Store(file, {});
+    Execute(file,
+            "REPLACE INTO settings VALUES ('wide', 4294967295), ('low', -9000000000), "
+            "('nearly', 2147483600), ('huge', 1e300)");
+    SettingsStore store;
+    store.Open(file);
+    EXPECT_EQ(store.GetInt("wide"), kMax);
+    EXPECT_EQ(store.GetInt("low"), std::numeric_limits<int>::min());
+    EXPECT_EQ(store.GetFloat("huge"), std::numeric_limits<float>::max());
+    store.AddInt("nearly", 120);
+    EXPECT_EQ(store.GetInt("nearly"), kMax);
+    store.AddInt("wide", 1);
+    EXPECT_FALSE(store.RaiseInt("wide", 253));
+    SettingsStore later;
+    later.Open(file);
+    EXPECT_EQ(later.GetInt("nearly"), kMax);
+    EXPECT_EQ(later.GetInt("wide"), kMax) << "what the file holds is never lowered";
+}
+
+TEST_F(StorageTest, AnythingButARegularFileIsRefusedWithoutWaiting) {
+    const fs::path pipe = folder / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_directory(folder / "folder");
+    // In a process of its own, which is stopped if it waits.
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(10);
+        const ErrorCapture refusals;
+        int wrong = 0;
+        for (const fs::path& path : {pipe, folder / "folder", fs::path("/dev/zero")}) {
+            wrong += ReadFile(path).has_value();
+            wrong += LoadDeviceId(path).size() != 32;
+            SettingsStore store;
+            store.Open(path);
+            store.SetInt("a", 1);
+            wrong += store.TakeNotice() != SettingsStore::kNotKept;
+            try {
+                Interpreter model(path);
+                ++wrong;
+            } catch (const ModelError&) {
+            }
+        }
+        const std::string said = fmt::format("{}", fmt::join(refusals.Errors(), "\n"));
+        for (const char* kind : {"is a pipe", "is a folder", "is a device"})
+            wrong += said.find(kind) == std::string::npos;
+        _exit(wrong);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "it waited";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(StorageTest, TheAnalyticsFileIsBounded) {

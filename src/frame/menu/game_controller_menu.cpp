@@ -51,6 +51,7 @@ void GameController_Menu::OnStart() {
     audioS = object.Require<AudioSource>();
     MotionModuleV2::isInMenu = true;
     ShowList(*menuCats);
+    if (const std::string notice = Platform().settings.TakeNotice(); !notice.empty()) ShowInfo(notice);
     if (isReturnFromGame) {
         ReceivePlayer();
     } else {

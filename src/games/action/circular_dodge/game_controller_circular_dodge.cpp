@@ -12,6 +12,7 @@
 #include "games/action/circular_dodge/menu.h"
 #include "games/action/circular_dodge/player.h"
 #include "platform/input.h"
+#include "platform/settings_store.h"
 
 namespace trellis::CircularDodge {
 namespace {
@@ -116,8 +117,7 @@ void Controller::ShowGameOver() {
 
 void Controller::HighScore() {
     const GamePreferences preferences(Settings());
-    if (preferences.HighScore.Get() >= preferences.LastScore.Get()) return;
-    preferences.HighScore.Set(preferences.LastScore.Get());
+    if (!Settings().RaiseInt(GamePreferences::HIGH_SCORE, preferences.LastScore.Get())) return;
     gameoverHighScoreText->object.Require<Animator>().Play("highlighScore");
 }
 

@@ -50,7 +50,7 @@ void DiamondScore::IncreaseDiamonds() {
 }
 
 void DiamondScore::SaveDiamonds() const {
-    Settings().SetInt(kDiamondKey, Settings().GetInt(kDiamondKey) + diamonds_);
+    Settings().AddInt(kDiamondKey, diamonds_);
 }
 
 }  // namespace trellis::RocketFly
