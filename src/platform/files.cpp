@@ -1,10 +1,10 @@
 #include "platform/files.h"
 
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,20 +25,75 @@ std::optional<std::string> ReadDataFile(std::string_view relative) {
     return content;
 }
 
+namespace {
+
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "not a regular file";
+}
+
+// Opened without waiting, which a pipe would otherwise do until something writes to it. Anything but a
+// regular file is refused, and named in a logged error.
+int OpenRegular(const fs::path& path, int flags) {
+    const int file = open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file < 0) return file;
+    struct stat about {};
+    const bool known = fstat(file, &about) == 0;
+    if (known && S_ISREG(about.st_mode)) {
+        fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK);
+        return file;
+    }
+    LogError("{} is {}, so it is not used", path.string(), known ? KindOf(about.st_mode) : "unreadable");
+    close(file);
+    return -1;
+}
+
+fs::path AbsoluteOrNone(const char* path) {
+    return path && fs::path(path).is_absolute() ? fs::path(path) : fs::path();
+}
+
+}  // namespace
+
 std::optional<std::string> ReadFile(const fs::path& path) {
-    std::error_code ignored;
-    std::ifstream file(path, std::ios::binary);
-    if (!file || fs::is_directory(path, ignored)) return std::nullopt;
-    std::ostringstream content;
-    content << file.rdbuf();
-    return std::move(content).str();
+    const int file = OpenRegular(path, O_RDONLY);
+    if (file < 0) return std::nullopt;
+    std::string content;
+    char block[1 << 16];
+    ssize_t got = 0;
+    while ((got = read(file, block, sizeof block)) > 0 || (got < 0 && errno == EINTR)) {
+        if (got > 0) content.append(block, static_cast<std::size_t>(got));
+    }
+    close(file);
+    if (got < 0) return std::nullopt;
+    return content;
+}
+
+bool IsRegularFile(const fs::path& path) {
+    struct stat about {};
+    if (stat(path.c_str(), &about) != 0) return false;
+    if (S_ISREG(about.st_mode)) return true;
+    LogError("{} is {}, so it is not used", path.string(), KindOf(about.st_mode));
+    return false;
 }
 
 fs::path UserDataDirectory() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && *dataHome) return fs::path(dataHome) / "trellisplay";
-    const char* home = std::getenv("HOME");
-    return fs::path(home ? home : ".") / ".local/share/trellisplay";
+    // The rules for these folders say that a relative path is to be ignored.
+    if (fs::path dataHome = AbsoluteOrNone(std::getenv("XDG_DATA_HOME")); !dataHome.empty()) {
+        return dataHome / "trellisplay";
+    }
+    fs::path home = AbsoluteOrNone(std::getenv("HOME"));
+    if (home.empty()) {
+        std::string buffer(1 << 14, '\0');
+        passwd entry{};
+        passwd* found = nullptr;
+        if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found) {
+            home = AbsoluteOrNone(found->pw_dir);
+        }
+    }
+    return home.empty() ? fs::path() : home / ".local/share/trellisplay";
 }
 
 bool EnsurePrivateFile(const fs::path& path) {
@@ -46,7 +101,7 @@ bool EnsurePrivateFile(const fs::path& path) {
     if (fs::create_directories(path.parent_path(), error)) {
         fs::permissions(path.parent_path(), fs::perms::owner_all, error);
     }
-    const int file = open(path.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const int file = OpenRegular(path, O_CREAT | O_WRONLY);
     if (file < 0) return false;
     fchmod(file, S_IRUSR | S_IWUSR);
     close(file);

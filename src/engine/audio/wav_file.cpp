@@ -34,8 +34,9 @@ static_assert(sizeof(Header) == 44 && std::endian::native == std::endian::little
 }  // namespace
 
 WavFile::WavFile(const AudioClip& clip) : path_(platform::DataPath("sounds/" + clip.name + ".wav")) {
-    std::ifstream file(path_, std::ios::binary);
-    if (!file) {
+    std::ifstream file;
+    if (platform::IsRegularFile(path_)) file.open(path_, std::ios::binary);
+    if (!file.is_open()) {
         LogError("Missing data file: {}", path_.string());
         return;
     }

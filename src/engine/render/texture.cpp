@@ -84,11 +84,15 @@ void Texture::ReleasePixels() const {
 }
 
 void Texture::ReadSize() const {
-    if (!stbi_info(PathOf(name_).c_str(), &width_, &height_, nullptr)) MarkMissing();
+    if (!platform::IsRegularFile(PathOf(name_)) ||
+        !stbi_info(PathOf(name_).c_str(), &width_, &height_, nullptr))
+        MarkMissing();
 }
 
 void Texture::ReadPixels() const {
-    stbi_uc* data = stbi_load(PathOf(name_).c_str(), &width_, &height_, nullptr, STBI_rgb_alpha);
+    stbi_uc* data = platform::IsRegularFile(PathOf(name_))
+                        ? stbi_load(PathOf(name_).c_str(), &width_, &height_, nullptr, STBI_rgb_alpha)
+                        : nullptr;
     if (!data) return MarkMissing();
     pixels_.assign(data, data + static_cast<std::size_t>(width_) * height_ * STBI_rgb_alpha);
     stbi_image_free(data);

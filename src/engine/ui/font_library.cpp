@@ -115,7 +115,7 @@ FT_Face FontLibrary::Face(Font font) {
     const auto slot = static_cast<size_t>(font);
     if (std::exchange(opened_[slot], true)) return faces_[slot];
     const auto path = platform::DataPath(FileOf(font).path);
-    if (FT_New_Face(library_, path.c_str(), 0, &faces_[slot]) != 0) {
+    if (!platform::IsRegularFile(path) || FT_New_Face(library_, path.c_str(), 0, &faces_[slot]) != 0) {
         LogError("Cannot read the font {}", path.string());
         return faces_[slot] = nullptr;
     }

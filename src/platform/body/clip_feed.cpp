@@ -1,29 +1,33 @@
 #include "platform/body/clip_feed.h"
 
 #include <charconv>
-#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include <fmt/core.h>
 
 #include "platform/body/simulated_feeds.h"
+#include "platform/files.h"
 
 namespace trellis::platform {
 namespace {
+
+// Far beyond any picture, and near enough that whatever is worked out from a point stays in range.
+constexpr float kFarthest = 1e6F;
 
 // Takes a number and the comma after it off the front of `text`.
 bool TakeNumber(std::string_view& text, float& number) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     text.remove_prefix(end - text.data());
     if (text.starts_with(',')) text.remove_prefix(1);
-    return error == std::errc();
+    return error == std::errc() && std::abs(number) <= kFarthest;
 }
 
 }  // namespace
 
 std::optional<ClipFeed::Row> ClipFeed::ParseRow(std::string_view line) {
     Row row;
-    bool good = TakeNumber(line, row.time) && std::isfinite(row.time);
+    bool good = TakeNumber(line, row.time);
     for (glm::vec2& point : row.pose) good = good && TakeNumber(line, point.x) && TakeNumber(line, point.y);
     return good && line.empty() ? std::optional(row) : std::nullopt;
 }
@@ -32,7 +36,7 @@ ClipFeed::ClipFeed(const std::filesystem::path& file) {
     const auto fault = [&](std::string_view what) {
         return std::runtime_error(fmt::format("The motion clip {} {}", file.string(), what));
     };
-    std::ifstream input(file);
+    std::istringstream input(ReadFile(file).value_or(""));
     std::string line;
     if (!std::getline(input, line)) throw fault("cannot be read");
     for (int number = 2; std::getline(input, line); ++number) {
@@ -40,7 +44,9 @@ ClipFeed::ClipFeed(const std::filesystem::path& file) {
         if (line.empty()) continue;
         const std::optional<Row> row = ParseRow(line);
         if (!row || (!rows_.empty() && row->time <= rows_.back().time)) {
-            throw fault(fmt::format("needs a rising time and 33 points on line {}", number));
+            throw fault(
+                fmt::format("needs a rising time and 33 points, none farther than {} units, on line {}",
+                            kFarthest, number));
         }
         rows_.push_back(*row);
     }
