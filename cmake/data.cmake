@@ -23,6 +23,12 @@ function(trellis_package_file output package file)
     trellis_data_file(${output} COMMAND ${bake} take ${package} ${file} DEPENDS ${bake})
 endfunction()
 
+# The program checks each model against the same list when it loads it.
+set(modelPins ${dataSource}/models/pins.sha256)
+function(trellis_model_file output package file)
+    trellis_data_file(${output} COMMAND ${bake} model ${package} ${file} ${modelPins} DEPENDS ${bake} ${modelPins})
+endfunction()
+
 function(trellis_icons list)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list})
     file(STRINGS ${list} names REGEX "^[^#]")
@@ -79,9 +85,9 @@ trellis_package_file(fonts/latin.ttf latin 800ExtraBold/BalooBhaijaan2_800ExtraB
 trellis_package_file(fonts/latin_medium.ttf latin 500Medium/BalooBhaijaan2_500Medium.ttf)
 trellis_package_file(fonts/persian.ttf persian fonts/ttf/Vazirmatn-ExtraBold.ttf)
 trellis_package_file(fonts/persian_medium.ttf persian fonts/ttf/Vazirmatn-Medium.ttf)
-trellis_package_file(models/pose_detection.bytes pose pose_solution_packed_assets.data)
+trellis_model_file(models/pose_detection.bytes pose pose_solution_packed_assets.data)
 foreach(size lite full heavy)
-    trellis_package_file(models/pose_landmark_${size}.bytes pose pose_landmark_${size}.tflite)
+    trellis_model_file(models/pose_landmark_${size}.bytes pose pose_landmark_${size}.tflite)
 endforeach()
 trellis_own_files()
 

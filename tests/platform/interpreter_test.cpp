@@ -31,6 +31,23 @@ TEST(Interpreter, NamesAFileThatIsMissingCutShortOrGarbage) {
     }
 }
 
+TEST(Interpreter, RefusesAModelThatDoesNotMatchItsPin) {
+    const TempFolder folder;
+    std::ofstream(folder / Interpreter::kPins) << *ReadDataFile("models/pins.sha256");
+    std::string flipped = *ReadDataFile(kDetector);
+    flipped[flipped.size() / 2] ^= 1;
+    std::ofstream(folder / "pose_detection.bytes", std::ios::binary) << flipped;
+    std::ofstream(folder / "unpinned.bytes", std::ios::binary) << *ReadDataFile(kDetector);
+    EXPECT_THAT([&] { Interpreter(folder / "pose_detection.bytes"); },
+                ThrowsMessage<ModelError>(HasSubstr("pinned SHA-256, so it is damaged")));
+    EXPECT_THAT([&] { Interpreter(folder / "unpinned.bytes"); },
+                ThrowsMessage<ModelError>(HasSubstr("no pinned SHA-256")));
+    for (const char* model :
+         {"pose_detection", "pose_landmark_lite", "pose_landmark_full", "pose_landmark_heavy"}) {
+        EXPECT_NO_THROW(Interpreter(DataPath(fmt::format("models/{}.bytes", model)))) << model;
+    }
+}
+
 TEST(Interpreter, SharingTheWorkOutChangesNoOutput) {
     Interpreter alone(DataPath(kDetector));
     Interpreter shared(DataPath(kDetector), 4);

@@ -1,6 +1,9 @@
 #include "platform/model/interpreter.h"
 
+#include <sstream>
+
 #include <fmt/core.h>
+#include <openssl/evp.h>
 #include <pthreadpool.h>
 
 #include "platform/files.h"
@@ -15,6 +18,29 @@ Tensor Zeros(const TensorShape& shape) {
     return tensor;
 }
 
+std::string Sha256(std::string_view bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr);
+    std::string hex;
+    for (unsigned int i = 0; i < length; ++i) hex += fmt::format("{:02x}", digest[i]);
+    return hex;
+}
+
+// Weights with a flipped bit still load, and then find nobody, so a model with a list of pins beside it
+// must match its own there. The list is in the form that sha256sum reads.
+void RequirePinned(const std::filesystem::path& file, std::string_view bytes) {
+    const std::optional<std::string> pins = ReadFile(file.parent_path() / Interpreter::kPins);
+    if (!pins) return;
+    std::istringstream lines(*pins);
+    std::string pin;
+    std::string name;
+    while (lines >> pin >> name && name != file.filename().string()) {
+    }
+    RequireOfModel(name == file.filename().string(), "it has no pinned SHA-256");
+    RequireOfModel(Sha256(bytes) == pin, "it does not match its pinned SHA-256, so it is damaged");
+}
+
 }  // namespace
 
 ModelError::ModelError(const std::filesystem::path& file, std::string_view reason)
@@ -25,6 +51,7 @@ Interpreter::Interpreter(const std::filesystem::path& file, int threads) {
     try {
         const std::optional<std::string> bytes = ReadFile(file);
         RequireOfModel(bytes.has_value(), "it cannot be read");
+        RequirePinned(file, *bytes);
         // The runtime packs a copy of the weights, so the model can go afterwards.
         Model model = ParseModel(*bytes);
         CreateRuntime(model);
