@@ -43,11 +43,11 @@ struct TurnCounter {
 }  // namespace
 
 int StoredStage(const platform::SettingsStore& settings) {
-    return std::max(settings.GetInt(kStageKey, 1), 1);
+    return std::clamp(settings.GetInt(kStageKey, 1), 1, kLastStage);
 }
 
 void StoreStage(platform::SettingsStore& settings, int stage) {
-    settings.SetInt(kStageKey, stage);
+    settings.SetInt(kStageKey, std::clamp(stage, 1, kLastStage));
 }
 
 float Obstacle::XIn(float seconds) const {

@@ -8,6 +8,9 @@ namespace trellis::BallRoad {
 
 class GameController_BallRoad;
 
+// Far beyond any that a player reaches, and small enough that a road's length is counted without overflow.
+constexpr int kLastStage = 100000;
+
 // The stored number of the stage, from 1.
 int StoredStage(const platform::SettingsStore& settings);
 void StoreStage(platform::SettingsStore& settings, int stage);

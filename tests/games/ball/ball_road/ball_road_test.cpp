@@ -47,6 +47,16 @@ TEST_F(RoadGenerator, EndsEveryStageWithAFinishLineBeyondItsLastObstacle) {
     }
 }
 
+TEST_F(RoadGenerator, AStoredStageFarBeyondAnyPlayedIsTheLastOne) {
+    services.settings.SetInt("CURRENT_STAGE", std::numeric_limits<int>::max());
+    EXPECT_EQ(StoredStage(services.settings), kLastStage);
+    StoreStage(services.settings, StoredStage(services.settings) + 1);
+    EXPECT_EQ(StoredStage(services.settings), kLastStage);
+    auto& road = root.AddChild("Road").Add<ObstacleManager>();
+    Frames(1);
+    EXPECT_EQ(road.obstacleLeft, 105 + 3 * kLastStage);
+}
+
 TEST_F(RoadGenerator, BuildsTheFinishLineWhenNoObstaclesAreLeftForIt) {
     auto& game = root.Add<GameController_BallRoad>();
     game.SetEnabled(false);
