@@ -75,12 +75,32 @@ TEST_F(CameraTest, APhotoKeepsComingAndALargeOneIsScaledDown) {
     EXPECT_EQ(reader.SourceSize(), glm::ivec2(1600, 900));
 }
 
-TEST_F(CameraTest, WhatIsNoVideoIsRefusedByName) {
+// A second of silence.
+std::string Wav() {
+    constexpr std::uint32_t kRate = 8000;
+    std::string bytes = "RIFF____WAVEfmt ";
+    const auto add = [&](std::uint32_t value, int size) {
+        bytes.append(reinterpret_cast<const char*>(&value), size);
+    };
+    add(16, 4), add(1, 2), add(1, 2), add(kRate, 4), add(2 * kRate, 4), add(2, 2), add(16, 2);
+    bytes += "data";
+    add(2 * kRate, 4);
+    return bytes + std::string(2 * kRate, '\0');
+}
+
+TEST_F(CameraTest, WhatIsNoVideoIsRefusedByNameAndForWhatItIs) {
     mkfifo((folder_ / "pipe.mp4").c_str(), 0600);
-    for (const auto& file :
-         {folder_ / "missing.mp4", folder_ / "pipe.mp4", folder_.Path(), Write("empty.mp4", ""),
-          Write("garbage.mp4", std::string(5000, '\x9c')), Write("garbage.jpg", std::string(5000, 'j'))}) {
-        EXPECT_THAT(ReadAll(file), AllOf(HasSubstr(camera_problem::kBadVideo), HasSubstr(file.string())));
+    const std::vector<std::pair<std::filesystem::path, std::string>> files{
+        {folder_ / "missing.mp4", camera_problem::kBadVideo},
+        {Write("empty.mp4", ""), camera_problem::kBadVideo},
+        {Write("garbage.mp4", std::string(5000, '\x9c')), camera_problem::kBadVideo},
+        {Write("garbage.jpg", std::string(5000, 'j')), camera_problem::kBadVideo},
+        {folder_ / "pipe.mp4", std::string(camera_problem::kNotVideo) + " Cannot read the video"},
+        {folder_.Path(), camera_problem::kNotVideo},
+        {Write("sound.wav", Wav()), camera_problem::kNoPicture},
+    };
+    for (const auto& [file, problem] : files) {
+        EXPECT_THAT(ReadAll(file), AllOf(testing::StartsWith(problem), HasSubstr(file.string())));
     }
 }
 
@@ -96,11 +116,16 @@ TEST_F(CameraTest, FilesThatAreCutShortAreRefused) {
 }
 
 TEST_F(CameraTest, ADeviceThatIsNoCameraFails) {
-    for (const char* path : {"/dev/null", "/dev/video-that-is-not-there"}) {
+    const std::vector<std::pair<const char*, const char*>> devices{
+        {"/dev/null", camera_problem::kNotCamera},
+        {"/dev/zero", camera_problem::kNotCamera},
+        {"/dev/video-that-is-not-there", camera_problem::kUnplugged},
+    };
+    for (const auto& [path, problem] : devices) {
         CameraTexture texture(CameraAt(path), kResolution, CameraClock::Simulated);
         texture.Play();
         texture.Step(0);
-        EXPECT_STREQ(texture.Failure().value().problem, camera_problem::kUnplugged);
+        EXPECT_STREQ(texture.Failure().value().problem, problem) << path;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <linux/videodev2.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -15,9 +16,57 @@ namespace {
 
 constexpr int kMostDevices = 64;
 
+// An open device node, for asking what it is.
+class DeviceNode {
+public:
+    explicit DeviceNode(const std::filesystem::path& path)
+        : file_(::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC)) {}
+    ~DeviceNode() {
+        if (file_ >= 0) close(file_);
+    }
+    DeviceNode(const DeviceNode&) = delete;
+    DeviceNode& operator=(const DeviceNode&) = delete;
+
+    // False for a node that is there but is no video device at all, such as /dev/null.
+    bool MayBeACamera() const {
+        v4l2_capability about{};
+        return file_ < 0 || ioctl(file_, VIDIOC_QUERYCAP, &about) == 0;
+    }
+
+    // A camera usually comes with a second node for metadata, and a laptop's with a grey infrared twin.
+    bool CapturesColour() const {
+        v4l2_capability about{};
+        if (ioctl(file_, VIDIOC_QUERYCAP, &about) != 0) return false;
+        const auto abilities =
+            about.capabilities & V4L2_CAP_DEVICE_CAPS ? about.device_caps : about.capabilities;
+        v4l2_fmtdesc format{.type = V4L2_BUF_TYPE_VIDEO_CAPTURE};
+        return (abilities & V4L2_CAP_VIDEO_CAPTURE) && ioctl(file_, VIDIOC_ENUM_FMT, &format) == 0 &&
+               format.pixelformat != V4L2_PIX_FMT_GREY;
+    }
+
+    bool FacesAway() const {
+        v4l2_control orientation{.id = V4L2_CID_CAMERA_ORIENTATION};
+        return ioctl(file_, VIDIOC_G_CTRL, &orientation) == 0 &&
+               orientation.value == V4L2_CAMERA_ORIENTATION_BACK;
+    }
+
+private:
+    int file_;
+};
+
+// What cannot be opened is left to the reader, which says why.
+const std::filesystem::path& RequireMaybeCamera(const std::filesystem::path& path) {
+    if (!DeviceNode(path).MayBeACamera()) {
+        throw CameraError(camera_problem::kNotCamera,
+                          fmt::format("The device {} is not a camera", path.string()));
+    }
+    return path;
+}
+
 class DeviceSource : public FrameSource {
 public:
-    DeviceSource(const std::filesystem::path& path, const ResolutionStruct& wanted) : reader_(path, wanted) {}
+    DeviceSource(const std::filesystem::path& path, const ResolutionStruct& wanted)
+        : reader_(RequireMaybeCamera(path), wanted) {}
 
     std::optional<Frame> Read(double /*now*/) override { return reader_.Next(); }
 
@@ -65,38 +114,6 @@ private:
     std::optional<Frame> next_;
     std::optional<double> passBegan_;
     double lastSeconds_ = 0;
-};
-
-// An open device node, for asking what it is.
-class DeviceNode {
-public:
-    explicit DeviceNode(const std::filesystem::path& path)
-        : file_(::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC)) {}
-    ~DeviceNode() {
-        if (file_ >= 0) close(file_);
-    }
-    DeviceNode(const DeviceNode&) = delete;
-    DeviceNode& operator=(const DeviceNode&) = delete;
-
-    // A camera usually comes with a second node for metadata, and a laptop's with a grey infrared twin.
-    bool CapturesColour() const {
-        v4l2_capability about{};
-        if (ioctl(file_, VIDIOC_QUERYCAP, &about) != 0) return false;
-        const auto abilities =
-            about.capabilities & V4L2_CAP_DEVICE_CAPS ? about.device_caps : about.capabilities;
-        v4l2_fmtdesc format{.type = V4L2_BUF_TYPE_VIDEO_CAPTURE};
-        return (abilities & V4L2_CAP_VIDEO_CAPTURE) && ioctl(file_, VIDIOC_ENUM_FMT, &format) == 0 &&
-               format.pixelformat != V4L2_PIX_FMT_GREY;
-    }
-
-    bool FacesAway() const {
-        v4l2_control orientation{.id = V4L2_CID_CAMERA_ORIENTATION};
-        return ioctl(file_, VIDIOC_G_CTRL, &orientation) == 0 &&
-               orientation.value == V4L2_CAMERA_ORIENTATION_BACK;
-    }
-
-private:
-    int file_;
 };
 
 // A device that is not there is not forbidden: opening it tells what is wrong.

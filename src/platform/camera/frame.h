@@ -38,6 +38,9 @@ inline constexpr const char* kBusy = "camera.busy";
 inline constexpr const char* kUnplugged = "camera.unplugged";
 inline constexpr const char* kSilent = "camera.silent";
 inline constexpr const char* kBadVideo = "camera.badVideo";
+inline constexpr const char* kNotVideo = "camera.notVideo";
+inline constexpr const char* kNoPicture = "camera.noPicture";
+inline constexpr const char* kNotCamera = "camera.notCamera";
 inline constexpr const char* kBadModel = "camera.badModel";
 }  // namespace camera_problem
 

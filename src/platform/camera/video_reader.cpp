@@ -89,7 +89,13 @@ private:
     void OpenFile() {
         // Opening a pipe could block for ever.
         std::error_code ignored;
-        if (!std::filesystem::is_regular_file(path_, ignored)) Fail("there is no such file");
+        switch (std::filesystem::status(path_, ignored).type()) {
+            case std::filesystem::file_type::regular: break;
+            case std::filesystem::file_type::not_found: Fail("there is no such file");
+            case std::filesystem::file_type::directory: Refuse(camera_problem::kNotVideo, "it is a folder");
+            case std::filesystem::file_type::fifo: Refuse(camera_problem::kNotVideo, "it is a pipe");
+            default: Refuse(camera_problem::kNotVideo, "it is not a regular file");
+        }
         AVDictionary* options = nullptr;
         av_dict_set(&options, "protocol_whitelist", "file", 0);
         av_dict_set(&options, "pattern_type", "none", 0);
@@ -115,9 +121,9 @@ private:
 
     void OpenCodec() {
         const AVCodec* codec = nullptr;
-        stream_ =
-            format_
-                ->streams[Check(av_find_best_stream(format_.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0))];
+        const int stream = av_find_best_stream(format_.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+        if (stream == AVERROR_STREAM_NOT_FOUND) Refuse(camera_problem::kNoPicture, "it holds no picture");
+        stream_ = format_->streams[Check(stream)];
         codec_.reset(avcodec_alloc_context3(codec));
         Check(avcodec_parameters_to_context(codec_.get(), stream_->codecpar));
         // A photo that is cut short would otherwise come out half grey.
@@ -216,9 +222,12 @@ private:
     }
 
     [[noreturn]] void Fail(std::string_view reason, int status = 0) const {
+        Refuse(isDevice_ ? DeviceProblem(status) : camera_problem::kBadVideo, reason);
+    }
+
+    [[noreturn]] void Refuse(const char* problem, std::string_view reason) const {
         throw CameraError(
-            isDevice_ ? DeviceProblem(status) : camera_problem::kBadVideo,
-            fmt::format("Cannot read the {} {}: {}", isDevice_ ? "camera" : "video", path_, reason));
+            problem, fmt::format("Cannot read the {} {}: {}", isDevice_ ? "camera" : "video", path_, reason));
     }
 
     std::string path_;
