@@ -196,6 +196,14 @@ void MotionModuleV2::CheckHead(Vec2 head) {
     }
 }
 
+// As if the player had been missed at every check, so that a count-down still ends before the pause.
+void MotionModuleV2::LoseCamera() {
+    playerLost = true;
+    if (isInMenu || IsResting()) return;
+    _outOfBoxCount = std::max(_outOfBoxCount, kChecksBeforePause);
+    if (!_reCalibrating && !countDown_.IsRunning()) SetReCalibrating(true);
+}
+
 void MotionModuleV2::SetReCalibrating(bool reCalibrating) {
     _reCalibrating = reCalibrating;
     Show(_bodyOutline, reCalibrating);

@@ -54,6 +54,10 @@ public:
     const Handle<MotionModule>& RestsFor() const { return restsFor_; }
     bool IsResting() const { return restsFor_.Get() != nullptr; }
 
+    // The camera failed: the game is paused at once, as for a player who has left, until the player is seen
+    // in the picture again.
+    void LoseCamera();
+
     bool IsRecognised() const { return _playerPosConfirmed; }
     bool IsReCalibrating() const { return _reCalibrating; }
     const ModuleHost& Host() const { return *host_; }

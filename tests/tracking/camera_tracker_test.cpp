@@ -93,6 +93,23 @@ TEST_F(CameraTracker, PausesWhileTheCameraShowsNobody) {
     EXPECT_FALSE(host.paused);
 }
 
+TEST_F(CameraTracker, PausesWhileAFailedCameraIsTriedAgain) {
+    SKIP_WITHOUT_SAMPLES();
+    const platform::ErrorCapture log;
+    Recognise();
+    camera.picture = Dancer();
+    Plug({camera.Device()});
+    Pass(3);
+    ASSERT_FALSE(host.paused);
+    camera.state = State::Unplugged;
+    Pass(1);
+    EXPECT_TRUE(host.paused) << "at once, and not only once the player has been missed for three seconds";
+    EXPECT_EQ(services.body->Problem(), platform::camera_problem::kUnplugged);
+    camera.state = State::Working;
+    Pass(4);
+    EXPECT_FALSE(host.paused);
+}
+
 TEST_F(CameraTracker, ThreadsDeliverPosesAndSurviveAnUnplugging) {
     SKIP_WITHOUT_SAMPLES();
     const platform::ErrorCapture log;

@@ -1,5 +1,7 @@
 #include "tracking/source/pose_tracking_solution.h"
 
+#include <limits>
+
 #include "platform/services.h"
 #include "tracking/motion_module_v2.h"
 
@@ -63,6 +65,8 @@ Sequence PoseTrackingSolution::RunLoop() {
             co_await RunCamera();
         } catch (const platform::CameraError& error) {
             if (Feed()) Feed()->Report(error);
+            lastSeenAt_ = -std::numeric_limits<double>::infinity();
+            motion->LoseCamera();
             failed = true;
         }
         Disconnect();
