@@ -116,7 +116,8 @@ TEST_F(ClipFeedTest, PlaysEachRowOnceAndLoops) {
 }
 
 TEST_F(ClipFeedTest, RefusesWhatIsNotAClip) {
-    for (const std::string& rows : {std::string(), std::string("0,1,2\n"), Row(1, 0) + Row(0, 0)}) {
+    for (const std::string& rows : {std::string(), std::string("0,1,2\n"), Row(1, 0) + Row(0, 0),
+                                    Row(0, 3.4e38F), Row(0, -3.4e38F), Row(3.4e38F, 0)}) {
         EXPECT_THROW(Open(rows), std::runtime_error) << rows;
     }
     EXPECT_THROW(ClipFeed("no such file"), std::runtime_error);

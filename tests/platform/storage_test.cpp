@@ -6,6 +6,7 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -430,6 +431,47 @@ TEST_F(StorageTest, AnythingButARegularFileIsRefusedWithoutWaiting) {
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status)) << "it waited";
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// Sets an environment variable for as long as it lives; nullptr unsets it.
+class Environment {
+public:
+    Environment(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~Environment() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST_F(StorageTest, TheDataFolderNeverDependsOnTheCurrentFolder) {
+    const fs::path account = fs::path(getpwuid(getuid())->pw_dir) / ".local/share/trellisplay";
+    struct Case {
+        const char* dataHome;
+        const char* home;
+        fs::path folder;
+    };
+    for (const auto& [dataHome, home, expected] : {
+             Case{"/data", "/home/sara", "/data/trellisplay"},
+             Case{"data", "/home/sara", "/home/sara/.local/share/trellisplay"},
+             Case{"", "/home/sara", "/home/sara/.local/share/trellisplay"},
+             Case{nullptr, nullptr, account},
+             Case{"data", "sara", account},
+         }) {
+        const Environment first("XDG_DATA_HOME", dataHome), second("HOME", home);
+        EXPECT_EQ(UserDataDirectory(), expected)
+            << (dataHome ? dataHome : "unset") << " " << (home ? home : "unset");
+    }
+    SettingsStore store;
+    store.Open("settings.db");
+    EXPECT_EQ(store.TakeNotice(), SettingsStore::kNotKept);
+    EXPECT_FALSE(fs::exists("settings.db"));
+    EXPECT_EQ(log.Errors().size(), 1U);
 }
 
 TEST_F(StorageTest, TheAnalyticsFileIsBounded) {
