@@ -69,8 +69,13 @@ std::vector<BoardRow> ShownRows() {
     std::vector<BoardRow> shown;
     for (const LeaderboardList::Row& row : Menu().lbList->rows) {
         if (row.score->text.empty()) continue;
-        shown.push_back({row.rank->text, row.username->text, row.score->text,
-                         row.background->color == LeaderboardList::kOwnRow});
+        // Without the marks that keep each name's direction apart, which are not seen.
+        std::string name = row.username->text;
+        for (const std::string_view mark : {"\u2068", "\u2069"}) {
+            for (std::size_t at; (at = name.find(mark)) != std::string::npos;) name.erase(at, mark.size());
+        }
+        shown.push_back(
+            {row.rank->text, name, row.score->text, row.background->color == LeaderboardList::kOwnRow});
     }
     return shown;
 }

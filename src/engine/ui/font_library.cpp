@@ -154,6 +154,8 @@ std::vector<ShapedGlyph> FontLibrary::Shape(std::u32string_view line, Font font,
     std::vector<ShapedGlyph> glyphs;
     int pen = 0;
     for (const raqm_glyph_t& glyph : std::span(shaped, count)) {
+        // A letter that no font has, such as an emoji, is left out rather than drawn as an empty box.
+        if (glyph.index == 0) continue;
         glyphs.push_back({.font = FontOf(glyph.ftface),
                           .index = glyph.index,
                           .character = static_cast<int>(glyph.cluster),

@@ -20,11 +20,17 @@ int RankOf(const platform::LeaderboardRecord& record) {
     return std::from_chars(record.Rank.data(), end, rank).ptr == end ? rank : 0;
 }
 
+bool IsDirectionControl(char32_t letter) {
+    return (letter >= U'\u202a' && letter <= U'\u202e') || (letter >= U'\u2066' && letter <= U'\u2069');
+}
+
+// Each name keeps a direction of its own, so that none can turn the others round.
 std::string Shortened(std::string_view name) {
     std::u32string letters = DecodeUtf8(name.substr(0, (kLongestName + 1) * kMaxBytesPerCharacter));
+    std::erase_if(letters, IsDirectionControl);
     if (letters.size() > kLongestName) letters.replace(kLongestName - 1, std::u32string::npos, U"…");
     std::replace(letters.begin(), letters.end(), U'\n', U' ');
-    return EncodeUtf8(letters);
+    return EncodeUtf8(U"\u2068" + letters + U"\u2069");
 }
 
 void Write(const LeaderboardList::Row& row, std::string_view name, const std::string& score, bool own) {

@@ -30,6 +30,20 @@ TEST_F(TypesettingTest, PersianRunsFromTheRightAroundDigitsAndLatin) {
     EXPECT_THAT(order, testing::ElementsAre(9, 10, 8, 7, 6, 5, 3, 4, 2, 1, 0));
 }
 
+TEST_F(TypesettingTest, ALetterThatNoFontHasIsLeftOutAndIsolatesAreInvisible) {
+    const std::vector<ShapedGlyph> plain = fonts.Shape(U"ab", Font::Latin, false);
+    const std::vector<ShapedGlyph> odd = fonts.Shape(U"\u2068a\U0001F600b\u2069", Font::Latin, false);
+    std::vector<uint32_t> drawn;
+    float width = 0;
+    for (const ShapedGlyph& glyph : odd) {
+        EXPECT_NE(glyph.index, 0u) << glyph.character;
+        if (glyph.advance > 0) drawn.push_back(glyph.index);
+        width += glyph.advance;
+    }
+    EXPECT_THAT(drawn, testing::ElementsAre(plain.at(0).index, plain.at(1).index));
+    EXPECT_FLOAT_EQ(width, plain.at(0).advance + plain.at(1).advance);
+}
+
 TEST_F(TypesettingTest, PersianLettersJoinUnlessAHalfSpacePartsThem) {
     const uint32_t alone = GlyphsOf("ه").at(0);
     const std::vector<uint32_t> joined = GlyphsOf("ههه");

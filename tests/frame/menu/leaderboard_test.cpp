@@ -4,6 +4,7 @@
 #include "frame/hud/hud_canvas.h"
 #include "frame/localization/localize_text.h"
 #include "frame/menu/game_controller_menu.h"
+#include "frame/menu/leaderboard_list.h"
 #include "frame/progress.h"
 #include "online/my_nakama.h"
 #include "playtest/online.h"
@@ -111,6 +112,17 @@ TEST_F(LeaderboardTest, OddRecordsAreSkippedOrShortened) {
     board.playerId = "own";
     Menu().ShowLb(board, "Sara");
     EXPECT_THAT(playtest::ShownRows(), ElementsAre(BoardRow{"2", std::string(19, 'W') + "…", "5", false}));
+}
+
+TEST_F(LeaderboardTest, EachNameKeepsItsOwnDirectionAndNoneTurnsTheOthers) {
+    Leaderboard board;
+    board.Records.push_back({"a", "\u202eSara", "1", "9"});
+    board.Records.push_back({"b", "\u2067علی", "2", "8"});
+    board.Records.push_back({"c", "Rival\u202b", "3", "7"});
+    Menu().ShowLb(board, "");
+    std::vector<std::string> names;
+    for (int row = 0; row < 3; ++row) names.push_back(Menu().lbList->rows[row].username->text);
+    EXPECT_THAT(names, ElementsAre("\u2068Sara\u2069", "\u2068علی\u2069", "\u2068Rival\u2069"));
 }
 
 TEST_F(LeaderboardTest, ANewBestIsSentAndKeptEvenIfTheServerRefusesIt) {
