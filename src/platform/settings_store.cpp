@@ -146,11 +146,7 @@ public:
     }
 
     bool Write(const std::string& key, const Value& value) {
-        const Statement write = Prepare("REPLACE INTO settings VALUES (?, ?)");
-        if (!write) return false;
-        Bind(write, 1, key);
-        std::visit([&](const auto& typed) { Bind(write, 2, typed); }, value);
-        return sqlite3_step(write.get()) == SQLITE_DONE;
+        return std::visit([&](const auto& typed) { return Replace(key, typed); }, value);
     }
 
     bool WriteAll(const Values& values) {
@@ -178,22 +174,29 @@ public:
             const int status = sqlite3_step(read.get());
             if (status != SQLITE_ROW && status != SQLITE_DONE) return false;
             const bool held = status == SQLITE_ROW && sqlite3_column_type(read.get(), 0) == SQLITE_INTEGER;
-            const std::int64_t value = change(held ? sqlite3_column_int64(read.get(), 0) : 0);
-            const Statement write = Prepare("REPLACE INTO settings VALUES (?, ?)");
-            if (!write) return false;
-            Bind(write, 1, key);
-            Bind(write, 2, value);
-            if (sqlite3_step(write.get()) != SQLITE_DONE) return false;
-            changed = value;
-            return true;
+            changed = change(held ? sqlite3_column_int64(read.get(), 0) : 0);
+            return Replace(key, changed);
         });
         return done ? std::optional(changed) : std::nullopt;
     }
 
     // Why the last load failed.
     const std::string& Why() const { return why_; }
+    Loaded Complain(Loaded loaded, std::string why) {
+        why_ = std::move(why);
+        return loaded;
+    }
 
 private:
+    template <class T>
+    bool Replace(const std::string& key, const T& value) {
+        const Statement write = Prepare("REPLACE INTO settings VALUES (?, ?)");
+        if (!write) return false;
+        Bind(write, 1, key);
+        Bind(write, 2, value);
+        return sqlite3_step(write.get()) == SQLITE_DONE;
+    }
+
     // What SQLite's check of the whole file finds wrong: nothing when it is sound, empty text when the
     // check could not run.
     std::optional<std::string> Check() {
@@ -235,11 +238,6 @@ private:
         const bool damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
         return Complain(damaged ? Loaded::Damaged : Loaded::Unreadable,
                         connection_ ? sqlite3_errmsg(connection_) : "out of memory");
-    }
-
-    Loaded Complain(Loaded loaded, std::string why) {
-        why_ = std::move(why);
-        return loaded;
     }
 
     Statement Prepare(const char* sql) {
@@ -290,7 +288,8 @@ void SettingsStore::Open(const fs::path& file) {
         database = std::make_unique<Database>(file, Database::Access::Write);
         Values fresh;
         loaded = database->Load(fresh);
-        if (loaded == Loaded::Ours && !database->WriteAll(values_)) loaded = Loaded::Unreadable;
+        if (loaded == Loaded::Ours && !database->WriteAll(values_))
+            loaded = database->Complain(Loaded::Unreadable, "its values could not be moved");
     }
     if (loaded != Loaded::Ours) {
         LogError("Cannot open {} ({}); progress will not be kept after this run", file.string(),
