@@ -16,7 +16,7 @@ namespace {
 
 using namespace art;
 
-constexpr float kJumpHeight = 1.9F;
+constexpr float kJumpHeight = 1.35F;
 constexpr float kLandsAfter = 1.15F;
 // Smaller than they look, so that a brush is forgiven.
 constexpr float kBallReach = 0.4F;

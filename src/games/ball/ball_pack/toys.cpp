@@ -17,7 +17,7 @@ using namespace art;
 
 constexpr std::array kBallColors{kPink, kOrange, kGreen, kBlue};
 constexpr float kDizzySeconds = 0.9F;
-constexpr float kShadowFadeHeight = 1.2F;
+constexpr float kShadowFadeHeight = 1;
 
 // These are for a ball of radius 1 about the origin, which looks along -z and a little up.
 void AddFace(MeshBuilder& b) {
@@ -108,7 +108,7 @@ void DressBall(Object& figure, int lane) {
     // A jump takes the ball far above its shadow, seen from this high: the shadow shrinks and pales at once,
     // so that the ball reads as in the air rather than as hovering.
     AddBlobShadow(figure.SceneRoot(), shadow, kBallRadius * 0.9F, 0.03F,
-                  {.height = kShadowFadeHeight, .growth = -0.5F, .lightening = 0.7F});
+                  {.height = kShadowFadeHeight, .growth = -0.4F, .lightening = 0.5F});
     const float tilt = lane % 2 == 0 ? 7 : -7;
     figure.Add<Animator>().AddState(
         AnimationClip("Idle", 1, Wrap::Loop)
