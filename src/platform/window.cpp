@@ -191,12 +191,16 @@ float Window::BeginFrame(Services& services) {
 }
 
 void Window::EndFrame(const Services& services) {
-    SDL_GL_SwapWindow(window_.get());
+    Swap();
     if (offscreen_) return;
     const Clock::duration period =
         Clock::duration(std::chrono::seconds(1)) / std::max(services.screen.targetFrameRate, 1);
     frameDue_ = std::max(frameDue_ + period, Clock::now());
     std::this_thread::sleep_until(frameDue_);
+}
+
+void Window::Swap() {
+    SDL_GL_SwapWindow(window_.get());
 }
 
 }  // namespace trellis::platform

@@ -33,6 +33,8 @@ public:
     float BeginFrame(Services& services);
     // Shows what was drawn and sleeps until the next frame is due.
     void EndFrame(const Services& services);
+    // Only shows it.
+    void Swap();
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -105,6 +105,7 @@ Sequence MotionModuleV2::Track() {
 }
 
 void MotionModuleV2::SetBodyPoints() {
+    ++bodyPointMoves;
     if (_playerPosConfirmed) {
         for (const BodyPointIndex index : activeBodyPointIndexes) Follow(index);
         return;

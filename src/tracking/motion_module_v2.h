@@ -81,6 +81,9 @@ public:
     // At most once in 1.5 scaled seconds.
     Event<> onJumped;
 
+    // How many times the body points have been moved to the tracking points, for measuring.
+    int bodyPointMoves = 0;
+
     // Set by the tracker while its camera shows nobody. It counts as a head out of the picture.
     bool playerLost = false;
 

@@ -68,8 +68,8 @@ void PrintTracked(const TrackedFrame& frame) {
     Print({{"points", points}, {"ms", Rounded(frame.ms)}});
 }
 
-bool RunBench(const std::string& id, int level, const std::string& camera = {}) {
-    const BenchReport report = Bench(id, level, camera);
+bool RunBench(const std::string& id, int level, const std::string& camera, bool window) {
+    const BenchReport report = Bench(id, level, camera, window);
     Json line{{"id", id},
               {"load_ms", Rounded(report.loadMs)},
               {"sim_ms_p99", Rounded(report.simMsP99)},
@@ -79,13 +79,28 @@ bool RunBench(const std::string& id, int level, const std::string& camera = {}) 
               {"triangles", report.triangles},
               {"rss_mb", Rounded(report.rssMb)}};
     if (report.framesPerSecond) line["fps"] = Rounded(*report.framesPerSecond);
+    if (const std::optional<LatencyReport>& latency = report.latency) {
+        line["latency_ms_p50"] = Rounded(latency->msP50);
+        line["latency_ms_p95"] = Rounded(latency->msP95);
+        line["latency_ms_max"] = Rounded(latency->msMax);
+        line["latency_frames"] = latency->frames;
+        const LatencySteps& steps = latency->stepsP50;
+        line["latency_steps_ms_p50"] = {{"waiting_for_worker", Rounded(steps.waitingForWorker)},
+                                        {"models", Rounded(steps.models)},
+                                        {"hand_over", Rounded(steps.handOver)},
+                                        {"waiting_for_frame", Rounded(steps.waitingForFrame)},
+                                        {"drawing", Rounded(steps.drawing)},
+                                        {"swap", Rounded(steps.swap)}};
+        line["tracker_cores"] = Rounded(latency->trackerCores);
+        line["renderer_cores"] = Rounded(latency->rendererCores);
+    }
     Print(line);
     return PrintErrors(report.errors);
 }
 
-bool RunAllBenches() {
+bool RunAllBenches(const std::string& camera, bool window) {
     bool clean = true;
-    for (const GameSummary& game : ListGames()) clean &= RunBench(game.id, 0);
+    for (const GameSummary& game : ListGames()) clean &= RunBench(game.id, 0, camera, window);
     return clean;
 }
 
@@ -160,10 +175,13 @@ int Main(int argc, char** argv) {
     bench
         ->add_option("--camera", camera,
                      "Play it with the person in a video, or before a camera, in real time")
-        ->type_name("DEVICE|VIDEO")
-        ->needs(id);
-    bench->callback(
-        [&] { clean = options.id.empty() ? RunAllBenches() : RunBench(options.id, options.level, camera); });
+        ->type_name("DEVICE|VIDEO");
+    bool window = false;
+    bench->add_flag("--window", window, "Draw into a window of the display rather than offscreen");
+    bench->callback([&] {
+        clean = options.id.empty() ? RunAllBenches(camera, window)
+                                   : RunBench(options.id, options.level, camera, window);
+    });
 
     TourOptions tour;
     CLI::App* tourCommand = parser.add_subcommand(

@@ -1,5 +1,6 @@
 #include "playtest/play.h"
 
+#include <array>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -9,9 +10,12 @@
 #include "frame/hud/hud_canvas.h"
 #include "platform/body/clip_feed.h"
 #include "platform/camera/camera_feed.h"
+#include "platform/camera/camera_texture.h"
 #include "playtest/album.h"
 #include "playtest/measures.h"
 #include "playtest/session.h"
+#include "tracking/motion_module_v2.h"
+#include "tracking/source/pose_tracking_solution.h"
 
 namespace trellis::playtest {
 namespace {
@@ -192,18 +196,108 @@ void MeasureSampledFrames(Session& session, const std::function<void()>& draw, c
     report.frameMsP95 = Percentile(frameMs, 0.95);
 }
 
+// The landmarks in the picture, and where their time went, in real seconds.
+struct Shown {
+    GraphTimes times;
+    double drawBegan = 0;
+    double drawEnded = 0;
+};
+
+// Follows each camera frame from its arrival to the end of the first swap of a picture drawn from its
+// landmarks, whichever moment of the frame the body points move in.
+class LatencyMeter {
+public:
+    // Before the picture is drawn, and once the frame has ended.
+    void Look(const PoseTrackingSolution* tracker, const MotionModuleV2* motion) {
+        if (!tracker || !motion || motion->bodyPointMoves == moves_) return;
+        moves_ = motion->bodyPointMoves;
+        const GraphTimes& times = tracker->ShownTimes();
+        if (times.taken > 0 && times.arrived != inBodyPoints_.arrived) inBodyPoints_ = times;
+    }
+
+    void DrawBegins() { drawBegan_ = platform::WallSeconds(); }
+    void DrawEnds() {
+        drawEnded_ = platform::WallSeconds();
+        if (inBodyPoints_.arrived > 0 && inBodyPoints_.arrived != counted_) {
+            counted_ = inBodyPoints_.arrived;
+            pending_ = {inBodyPoints_, drawBegan_, drawEnded_};
+        }
+    }
+    void Swapped() {
+        if (!pending_) return;
+        const double now = platform::WallSeconds();
+        const GraphTimes& times = pending_->times;
+        totalMs_.push_back(Ms(now - times.arrived));
+        steps_[0].push_back(Ms(times.started - times.arrived));
+        steps_[1].push_back(Ms(times.ready - times.started));
+        steps_[2].push_back(Ms(times.taken - times.ready));
+        steps_[3].push_back(Ms(pending_->drawBegan - times.taken));
+        steps_[4].push_back(Ms(pending_->drawEnded - pending_->drawBegan));
+        steps_[5].push_back(Ms(now - pending_->drawEnded));
+        pending_.reset();
+    }
+
+    LatencyReport Report() const {
+        const auto median = [&](int step) { return Percentile(steps_[step], 0.5); };
+        return {.msP50 = Percentile(totalMs_, 0.5),
+                .msP95 = Percentile(totalMs_, 0.95),
+                .msMax = Percentile(totalMs_, 1),
+                .frames = static_cast<int>(totalMs_.size()),
+                .stepsP50 = {median(0), median(1), median(2), median(3), median(4), median(5)}};
+    }
+
+private:
+    static double Ms(double seconds) { return seconds * 1000; }
+
+    int moves_ = -1;
+    GraphTimes inBodyPoints_;
+    double counted_ = 0;
+    double drawBegan_ = 0;
+    double drawEnded_ = 0;
+    std::optional<Shown> pending_;
+    std::vector<double> totalMs_;
+    std::array<std::vector<double>, 6> steps_;
+};
+
+double CoresOf(const std::map<std::string, double>& before, const std::map<std::string, double>& after,
+               const std::function<bool(const std::string&)>& counts, double wallMs) {
+    double ms = 0;
+    for (const auto& [name, spent] : after) {
+        if (!counts(name)) continue;
+        const auto earlier = before.find(name);
+        ms += spent - (earlier == before.end() ? 0 : earlier->second);
+    }
+    return ms / wallMs;
+}
+
 // Every frame, in real time, while the camera and the tracker work on their own threads.
-void MeasureLiveFrames(Session& session, const std::function<void()>& draw, const Display& display,
-                       BenchReport& report) {
+void MeasureLiveFrames(Session& session, Display& display, platform::Window& window, BenchReport& report) {
     std::vector<double> stepMs;
     std::vector<double> frameMs;
+    LatencyMeter meter;
+    const auto look = [&] {
+        const MotionModuleV2* motion = MotionModuleV2::Instance.Get();
+        meter.Look(motion ? motion->_trackingPointsParent->Get<PoseTrackingSolution>() : nullptr, motion);
+    };
+    double drawCpuMs = 0;
+    const auto draw = [&] {
+        look();
+        const double cpu = ThreadCpuMs();
+        meter.DrawBegins();
+        display.Draw(session.GetWorld());
+        meter.DrawEnds();
+        drawCpuMs = ThreadCpuMs() - cpu;
+    };
+    const std::map<std::string, double> threadsAtStart = ThreadCpuMsByName();
     const double cpuAtStart = ProcessCpuMs();
     const double start = WallMs();
     while (WallMs() - start < kCameraBenchMs && !session.EndStars()) {
         const double began = WallMs();
-        session.Step();
-        stepMs.push_back(session.LastStepCpuMs());
-        draw();
+        session.Step(draw);
+        look();
+        window.Swap();
+        meter.Swapped();
+        stepMs.push_back(session.LastStepCpuMs() - drawCpuMs);
         const double spent = WallMs() - began;
         frameMs.push_back(spent);
         report.triangles = std::max(report.triangles, display.Triangles());
@@ -212,18 +306,25 @@ void MeasureLiveFrames(Session& session, const std::function<void()>& draw, cons
         }
     }
     const double elapsedMs = WallMs() - start;
+    const std::map<std::string, double> threadsAtEnd = ThreadCpuMsByName();
     report.framesPerSecond = static_cast<double>(frameMs.size()) * 1000 / elapsedMs;
     report.frameCpuMs = (ProcessCpuMs() - cpuAtStart) / std::max(1.0, static_cast<double>(frameMs.size()));
     report.simMsP99 = Percentile(stepMs, 0.99);
     report.frameMsP50 = Percentile(frameMs, 0.5);
     report.frameMsP95 = Percentile(frameMs, 0.95);
+    report.latency = meter.Report();
+    report.latency->trackerCores = CoresOf(
+        threadsAtStart, threadsAtEnd, [](const std::string& name) { return name == "tracker"; }, elapsedMs);
+    report.latency->rendererCores = CoresOf(
+        threadsAtStart, threadsAtEnd,
+        [](const std::string& name) { return name.empty() || name.starts_with("llvmpipe"); }, elapsedMs);
 }
 
 }  // namespace
 
-BenchReport Bench(const std::string& id, int level, const std::string& camera) {
+BenchReport Bench(const std::string& id, int level, const std::string& camera, bool window) {
     RequireGame(id, level);
-    const platform::Window window({.offscreen = true});
+    platform::Window shown({.offscreen = !window});
     Display display;
     Session session;
     const auto draw = [&] {
@@ -248,7 +349,7 @@ BenchReport Bench(const std::string& id, int level, const std::string& camera) {
         session.UseBot(nullptr);
         session.UseFeed(std::make_unique<platform::CameraFeed>(std::vector{platform::CameraAt(camera)},
                                                                platform::CameraClock::Wall));
-        MeasureLiveFrames(session, draw, display, report);
+        MeasureLiveFrames(session, display, shown, report);
     }
     report.rssMb = ResidentMb();
     report.errors = session.Errors();

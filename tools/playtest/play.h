@@ -53,6 +53,28 @@ struct PlayReport {
 // what goes wrong in the play is in the report.
 PlayReport Play(const PlayOptions& options);
 
+// Milliseconds of the median camera frame on its way to the screen, in the order in which they pass.
+struct LatencySteps {
+    double waitingForWorker = 0;
+    double models = 0;
+    double handOver = 0;
+    double waitingForFrame = 0;
+    double drawing = 0;
+    double swap = 0;
+};
+
+struct LatencyReport {
+    double msP50 = 0;
+    double msP95 = 0;
+    double msMax = 0;
+    int frames = 0;
+    LatencySteps stepsP50;
+    // CPU seconds a second by the wall clock: the models' threads, and the main thread with the
+    // rasterizer's.
+    double trackerCores = 0;
+    double rendererCores = 0;
+};
+
 struct BenchReport {
     // Building the scene and drawing it for the first time.
     double loadMs = 0;
@@ -66,12 +88,16 @@ struct BenchReport {
     double rssMb = 0;
     // Drawn in a second by the wall clock, with a camera; none without.
     std::optional<double> framesPerSecond;
+    // With a camera: from a frame's arrival to the end of the first swap of a picture drawn from its
+    // landmarks, and where that time went.
+    std::optional<LatencyReport> latency;
     std::vector<std::string> errors;
 };
 
 // Draws frames spread over a minute of the bot's play, at 1280 x 720. With a `camera` (a device or a video)
 // the game is played by the person in it instead, every frame drawn in real time at up to 60 a second while
 // the tracker runs on its threads.
-BenchReport Bench(const std::string& id, int level, const std::string& camera = {});
+// The offscreen driver is used unless `window`, which needs a display.
+BenchReport Bench(const std::string& id, int level, const std::string& camera = {}, bool window = false);
 
 }  // namespace trellis::playtest

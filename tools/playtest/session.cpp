@@ -56,14 +56,14 @@ HudCanvas& Session::Hud() const {
     return *HudCanvas::Instance;
 }
 
-void Session::Step() {
+void Session::Step(const std::function<void()>& draw) {
     if (calibrating_ && MotionModuleV2::Instance && MotionModuleV2::Instance->IsRecognised()) {
         calibrating_ = false;
         if (player_) player_->skeleton.intent = {};
     }
     if (bot_ && player_) LetBotPlay();
     const double before = ThreadCpuMs();
-    app_.world.Step(kFrameSeconds);
+    app_.world.Step(kFrameSeconds, draw);
     lastStepCpuMs_ = ThreadCpuMs() - before;
 }
 

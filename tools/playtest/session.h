@@ -45,7 +45,8 @@ public:
     // All that was logged as an error so far.
     std::vector<std::string> Errors() const { return errors_.Errors(); }
 
-    void Step();
+    // With `draw` where the application draws, after the late updates and before the end of the frame.
+    void Step(const std::function<void()>& draw = {});
     // Real seconds.
     void Pass(float seconds);
     // False if `condition` does not hold within so many real seconds.

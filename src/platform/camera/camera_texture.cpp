@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "platform/threads.h"
+
 namespace trellis::platform {
 namespace {
 
@@ -58,6 +60,7 @@ void CameraTexture::SetListener(std::function<void(FramePtr)> listener) {
 }
 
 void CameraTexture::Capture(const std::stop_token& stop) {
+    NameThisThread("camera");
     while (!stop.stop_requested() && !Failure()) {
         if (!Advance(WallSeconds())) std::this_thread::sleep_for(kPollInterval);
     }

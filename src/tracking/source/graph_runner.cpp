@@ -4,6 +4,8 @@
 #include <numeric>
 #include <utility>
 
+#include "platform/threads.h"
+
 namespace trellis {
 namespace {
 
@@ -32,9 +34,11 @@ GraphRunner::GraphRunner(BlazePose::Options options, bool smoothSegmentation, pl
 }
 
 void GraphRunner::Submit(platform::FramePtr frame) {
-    if (!threaded_) return Process(*frame);
+    const double now = platform::WallSeconds();
+    if (!threaded_) return Process(*frame, {.arrived = now, .started = now});
     const std::lock_guard lock(mutex_);
     waiting_ = std::move(frame);
+    waitingSince_ = now;
     arrived_.notify_one();
 }
 
@@ -49,13 +53,16 @@ std::optional<std::string> GraphRunner::Failure() const {
 }
 
 void GraphRunner::Work(const std::stop_token& stop) {
+    // Before the models start the threads that share their work.
+    platform::NameThisThread("tracker");
     Load();
     while (!stop.stop_requested()) {
         std::unique_lock lock(mutex_);
         if (!arrived_.wait(lock, stop, [this] { return waiting_ != nullptr; })) return;
         const platform::FramePtr frame = std::exchange(waiting_, nullptr);
+        const GraphTimes times{.arrived = waitingSince_, .started = platform::WallSeconds()};
         lock.unlock();
-        Process(*frame);
+        Process(*frame, times);
     }
 }
 
@@ -68,9 +75,11 @@ void GraphRunner::Load() {
     }
 }
 
-void GraphRunner::Process(const platform::Frame& frame) {
+void GraphRunner::Process(const platform::Frame& frame, GraphTimes times) {
     if (!pose_) return;
     PoseTrackingResult result = Track(frame);
+    times.ready = platform::WallSeconds();
+    result.times = times;
     const std::lock_guard lock(mutex_);
     result_ = std::move(result);
 }

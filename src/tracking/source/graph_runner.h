@@ -9,6 +9,14 @@
 
 namespace trellis {
 
+// Where a frame's time went on its way to landmarks, in `platform::WallSeconds`, for measuring.
+struct GraphTimes {
+    double arrived = 0;  // Handed to the graph.
+    double started = 0;  // Taken up by the models.
+    double ready = 0;    // Its result waiting to be taken.
+    double taken = 0;    // Taken by the main thread; 0 until then.
+};
+
 // The graph's outputs for one frame.
 struct PoseTrackingResult {
     // Only for a frame on which the detector ran.
@@ -21,6 +29,7 @@ struct PoseTrackingResult {
     std::optional<PoseDetection> roiFromLandmarks;
     // The frame's own.
     double seconds = 0;
+    GraphTimes times;
 };
 
 // The threads that run the models for a camera of that clock. The simulated clock keeps to the calling
@@ -43,7 +52,7 @@ public:
 private:
     void Work(const std::stop_token& stop);
     void Load();
-    void Process(const platform::Frame& frame);
+    void Process(const platform::Frame& frame, GraphTimes times);
     PoseTrackingResult Track(const platform::Frame& frame);
     PersonMask Smoothed(PersonMask mask);
 
@@ -58,6 +67,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable_any arrived_;
     platform::FramePtr waiting_;
+    double waitingSince_ = 0;
     std::optional<PoseTrackingResult> result_;
     std::optional<std::string> failure_;
 

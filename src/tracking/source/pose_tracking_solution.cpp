@@ -20,6 +20,8 @@ void PoseTrackingSolution::OnLateUpdate() {
         if (result && result->poseLandmarks && runningMode == RunningMode::Async) {
             Draw(*result->poseLandmarks);
             shownFrameSeconds_ = result->seconds;
+            shownTimes_ = result->times;
+            shownTimes_.taken = platform::WallSeconds();
         }
     }
     if (!Feed()) lastSeenAt_ = Time().RealNow();

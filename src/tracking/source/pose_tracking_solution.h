@@ -26,6 +26,8 @@ public:
     void Draw(const Landmarks& landmarks);
     // When the camera delivered the frame whose landmarks the graph last put on the points; 0 before.
     double ShownFrameSeconds() const { return shownFrameSeconds_; }
+    // Where the time of those landmarks went before they reached the points.
+    const GraphTimes& ShownTimes() const { return shownTimes_; }
     // Changes to the next camera of the list.
     void SwitchCamera();
 
@@ -51,6 +53,7 @@ private:
     bool switching_ = false;
     double lastSeenAt_ = 0;
     double shownFrameSeconds_ = 0;
+    GraphTimes shownTimes_;
 };
 
 }  // namespace trellis
