@@ -13,6 +13,7 @@
 #include <malloc.h>
 
 #include "platform/services.h"
+#include "platform/threads.h"
 
 namespace trellis::platform {
 namespace {
@@ -132,6 +133,7 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
 class Window::Video {
 public:
     explicit Video(bool offscreen) {
+        ShareCoresWithRasterizer();
         const bool driverChosen = offscreen || SDL_GetHint(SDL_HINT_VIDEODRIVER);
         if (offscreen) {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);

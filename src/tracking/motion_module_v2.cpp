@@ -98,6 +98,7 @@ Sequence MotionModuleV2::Track() {
         _trackingBodyPoints[i] = _trackingPointsParent->Child(i);
         _trackingBodyPoints[i]->name = _bodyPoints[i]->name;
     }
+    following_ = true;
     while (true) {
         co_await EndOfFrame();
         SetBodyPoints();

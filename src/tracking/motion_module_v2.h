@@ -81,6 +81,11 @@ public:
     // At most once in 1.5 scaled seconds.
     Event<> onJumped;
 
+    // Moves the body points to the tracking points now rather than at the end of the frame, so that the
+    // picture drawn in this frame already shows landmarks that arrived while it ran.
+    void FollowNow() {
+        if (following_) SetBodyPoints();
+    }
     // How many times the body points have been moved to the tracking points, for measuring.
     int bodyPointMoves = 0;
 
@@ -141,6 +146,8 @@ private:
     PictureMode pictureMode_ = PictureMode::Corner;
     Handle<const Trackable> pictureOwner_;
     Handle<MotionModule> restsFor_;
+    // Once the tracking points are known.
+    bool following_ = false;
 };
 
 }  // namespace trellis

@@ -68,8 +68,8 @@ void PrintTracked(const TrackedFrame& frame) {
     Print({{"points", points}, {"ms", Rounded(frame.ms)}});
 }
 
-bool RunBench(const std::string& id, int level, const std::string& camera, bool window) {
-    const BenchReport report = Bench(id, level, camera, window);
+bool RunBench(platform::Window& window, const std::string& id, int level, const std::string& camera) {
+    const BenchReport report = Bench(window, id, level, camera);
     Json line{{"id", id},
               {"load_ms", Rounded(report.loadMs)},
               {"sim_ms_p99", Rounded(report.simMsP99)},
@@ -98,9 +98,9 @@ bool RunBench(const std::string& id, int level, const std::string& camera, bool 
     return PrintErrors(report.errors);
 }
 
-bool RunAllBenches(const std::string& camera, bool window) {
+bool RunAllBenches(platform::Window& window, const std::string& camera) {
     bool clean = true;
-    for (const GameSummary& game : ListGames()) clean &= RunBench(game.id, 0, camera, window);
+    for (const GameSummary& game : ListGames()) clean &= RunBench(window, game.id, 0, camera);
     return clean;
 }
 
@@ -179,8 +179,9 @@ int Main(int argc, char** argv) {
     bool window = false;
     bench->add_flag("--window", window, "Draw into a window of the display rather than offscreen");
     bench->callback([&] {
-        clean = options.id.empty() ? RunAllBenches(camera, window)
-                                   : RunBench(options.id, options.level, camera, window);
+        platform::Window shown({.offscreen = !window});
+        clean = options.id.empty() ? RunAllBenches(shown, camera)
+                                   : RunBench(shown, options.id, options.level, camera);
     });
 
     TourOptions tour;

@@ -322,9 +322,8 @@ void MeasureLiveFrames(Session& session, Display& display, platform::Window& win
 
 }  // namespace
 
-BenchReport Bench(const std::string& id, int level, const std::string& camera, bool window) {
+BenchReport Bench(platform::Window& shown, const std::string& id, int level, const std::string& camera) {
     RequireGame(id, level);
-    platform::Window shown({.offscreen = !window});
     Display display;
     Session session;
     const auto draw = [&] {

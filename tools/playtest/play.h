@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/window.h"
+
 namespace trellis::playtest {
 
 struct GameSummary {
@@ -97,7 +99,7 @@ struct BenchReport {
 // Draws frames spread over a minute of the bot's play, at 1280 x 720. With a `camera` (a device or a video)
 // the game is played by the person in it instead, every frame drawn in real time at up to 60 a second while
 // the tracker runs on its threads.
-// The offscreen driver is used unless `window`, which needs a display.
-BenchReport Bench(const std::string& id, int level, const std::string& camera = {}, bool window = false);
+// Into `window`, which the games of one run share.
+BenchReport Bench(platform::Window& window, const std::string& id, int level, const std::string& camera = {});
 
 }  // namespace trellis::playtest

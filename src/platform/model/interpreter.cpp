@@ -72,8 +72,10 @@ void Interpreter::CreateRuntime(Model& model) {
     const std::unique_ptr<xnn_subgraph, decltype(&xnn_delete_subgraph)> owner(subgraph, xnn_delete_subgraph);
     DefineModel(subgraph, model);
 
+    // Left to themselves, the pool's threads spin for the next model long after this one is done, on cores
+    // that the drawing needs; put to sleep, they wake within microseconds of the next frame.
     xnn_runtime_t runtime = nullptr;
-    RequireSuccess(xnn_create_runtime_v2(subgraph, pool_.get(), 0, &runtime));
+    RequireSuccess(xnn_create_runtime_v2(subgraph, pool_.get(), XNN_FLAG_YIELD_WORKERS, &runtime));
     runtime_.reset(runtime);
 }
 

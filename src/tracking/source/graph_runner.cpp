@@ -7,17 +7,8 @@
 #include "platform/threads.h"
 
 namespace trellis {
-namespace {
-
-// On one core the landmark model alone takes longer than the time allowed from a camera frame to its points.
-constexpr int kMostModelThreads = 4;
-
-}  // namespace
-
 BlazePose::Options WithThreads(BlazePose::Options options, platform::CameraClock clock) {
-    const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    const int threads =
-        clock == platform::CameraClock::Wall ? std::clamp(cores / 2, 1, kMostModelThreads) : 1;
+    const int threads = clock == platform::CameraClock::Wall ? platform::ModelThreads() : 1;
     options.detect.threads = options.landmark.threads = threads;
     return options;
 }

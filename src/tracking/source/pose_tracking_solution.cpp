@@ -22,6 +22,7 @@ void PoseTrackingSolution::OnLateUpdate() {
             shownFrameSeconds_ = result->seconds;
             shownTimes_ = result->times;
             shownTimes_.taken = platform::WallSeconds();
+            motion->FollowNow();
         }
     }
     if (!Feed()) lastSeenAt_ = Time().RealNow();

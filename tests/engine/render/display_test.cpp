@@ -3,7 +3,10 @@
 #include "engine/render/color_vector.h"
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/passes/edge_smoothing_pass.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "support/screenshot.h"
 #include "support/world_test.h"
 
@@ -169,6 +172,43 @@ TEST_F(DisplayTest, AMissingPictureIsNamedOnceAndShowsAsMagenta) {
     Draw();
     EXPECT_THAT(capture.Errors(), testing::ElementsAre(testing::HasSubstr("no/such_picture.png")));
     EXPECT_THAT(SeenAt({0, 0, 0}), LooksLike(Rgb(0xFF00FF)));
+}
+
+// The pixels of the middle row, from `from` to `to`, that are far from both colours.
+int BlendedPixels(const Picture& picture, int from, int to, Color one, Color other) {
+    int blended = 0;
+    for (int x = from; x <= to; ++x) {
+        const Vec3 seen = ToVec3(picture.At(x, picture.height / 2));
+        if (glm::distance(seen, ToVec3(one)) > 0.1F && glm::distance(seen, ToVec3(other)) > 0.1F) ++blended;
+    }
+    return blended;
+}
+
+TEST_F(DisplayTest, ASoftwareRasterizerDrawsTheSceneSmallerAndStretchesItUnderASharpInterface) {
+    if (!EdgeSmoothingPass::DriverIsSoftware()) GTEST_SKIP() << "The GPU draws the scene at full size";
+    // Red up to x = 0.3 in the world; a white panel over the right of the screen, from its pixel 300 on.
+    AddMesh({-49.7F, 0, 0}, {.color = kRed, .unlit = true}).object.SetLocalScale({100, 100, 1});
+    Object& canvas = AddCanvas(root, "Canvas").object;
+    const float panelLeft = ScreenToCanvas(world, {300, 0}).x;
+    AddRect(canvas, "Panel", {.position = {panelLeft, 0}, .size = {2000, 2000}, .pivot = {0, 0.5F}})
+        .object.Add<Image>(Rgb(0xFFFFFF));
+    Frames(1);
+
+    setenv("TRELLIS_SCENE_PIXELS", "30000", 1);  // 200 x 150, half the screen each way.
+    OffscreenDisplay halved;
+    unsetenv("TRELLIS_SCENE_PIXELS");
+    picture = halved.display.Capture(world);
+
+    ASSERT_EQ(glm::ivec2(picture.width, picture.height), glm::ivec2(400, 300));
+    const int sceneEdge = camera.WorldToScreen({0.3F, 0, 0}).x;
+    EXPECT_THAT(picture.At(sceneEdge - 3, 150), LooksLike(kRed));
+    EXPECT_THAT(picture.At(sceneEdge + 3, 150), LooksLike(kBlack));
+    EXPECT_THAT(picture.At(5, 5), LooksLike(kRed));
+    EXPECT_GE(BlendedPixels(picture, sceneEdge - 3, sceneEdge + 3, kRed, kBlack), 2);
+    EXPECT_THAT(picture.At(297, 150), LooksLike(kBlack));
+    EXPECT_THAT(picture.At(302, 150), LooksLike(Rgb(0xFFFFFF)));
+    EXPECT_LE(BlendedPixels(picture, 295, 305, kBlack, Rgb(0xFFFFFF)), 1);
+    EXPECT_THAT(picture.At(399, 295), LooksLike(Rgb(0xFFFFFF)));
 }
 
 }  // namespace

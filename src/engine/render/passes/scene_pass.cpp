@@ -1,11 +1,22 @@
 #include "engine/render/passes/scene_pass.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include <GLES3/gl3.h>
 
 namespace trellis {
 namespace {
 
 constexpr int kSamples = 4;
+// What a software rasterizer fills in a frame's share of the time left by the tracker, with the interface
+// and the stretching on top: 960 x 540, or 0.75 of 1280 x 720 each way.
+constexpr int kSoftwarePixels = 960 * 540;
+
+int SoftwarePixels() {
+    const char* chosen = std::getenv("TRELLIS_SCENE_PIXELS");
+    return chosen ? std::atoi(chosen) : kSoftwarePixels;
+}
 
 void ClearColor(Color color) {
     glClearColor(color.r, color.g, color.b, 1);
@@ -25,7 +36,16 @@ void SetCommonState() {
 }  // namespace
 
 ScenePass::ScenePass(gl::TextureCache& textures) : shots_(textures), meshes_(textures), flats_(textures) {
-    if (EdgeSmoothingPass::DriverIsSoftware()) smoothing_.emplace();
+    if (!EdgeSmoothingPass::DriverIsSoftware()) return;
+    smoothing_.emplace();
+    mostPixels_ = SoftwarePixels();
+}
+
+glm::ivec2 ScenePass::DrawnSize(glm::ivec2 size) const {
+    const double pixels = static_cast<double>(size.x) * size.y;
+    if (mostPixels_ <= 0 || pixels <= mostPixels_) return size;
+    return glm::max(glm::ivec2(glm::round(Vec2(size) * static_cast<float>(std::sqrt(mostPixels_ / pixels)))),
+                    1);
 }
 
 void ScenePass::Draw(const World& world, unsigned framebuffer, glm::ivec2 size) {
@@ -33,15 +53,16 @@ void ScenePass::Draw(const World& world, unsigned framebuffer, glm::ivec2 size) 
     SetCommonState();
     const std::span<const Shot> shots = shots_.Gather(world);
     const bool hasMeshes = std::ranges::any_of(shots, &Shot::hasMeshes);
-    const unsigned target = hasMeshes ? OffscreenLike(framebuffer, size).Framebuffer() : framebuffer;
+    const glm::ivec2 drawn = hasMeshes ? DrawnSize(size) : size;
+    const unsigned target = hasMeshes ? OffscreenLike(framebuffer, drawn).Framebuffer() : framebuffer;
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     if (shots.empty() || !shots.front().camera->ClearsWholeScreen()) ClearColor(Rgb(0x000000));
     for (const Shot& shot : shots) {
-        DrawShot(shot, target, size);
+        DrawShot(shot, target, drawn);
         SetCommonState();
     }
     if (hasMeshes)
-        smoothing_ ? smoothing_->Draw(*offscreen_, framebuffer) : offscreen_->ResolveInto(framebuffer);
+        smoothing_ ? smoothing_->Draw(*offscreen_, framebuffer, size) : offscreen_->ResolveInto(framebuffer);
     SetCommonState();
     glViewport(0, 0, size.x, size.y);
 }

@@ -12,8 +12,10 @@
 namespace trellis {
 
 // Draws what the cameras of a world see. A picture with meshes in it is multisampled, or on a software
-// rasterizer, where multisampling would take half of the frame, drawn once a pixel and smoothed after; one
-// of sprites alone, whose edges are smooth already, goes straight to its target.
+// rasterizer, where multisampling would take half of the frame, drawn once a pixel and smoothed after, and
+// with no more pixels than the rasterizer fills in time (`TRELLIS_SCENE_PIXELS`, 0 for all), stretched to
+// the target as it is smoothed. One of sprites alone, whose edges are smooth already, goes straight to its
+// target, at its size.
 class ScenePass {
 public:
     explicit ScenePass(gl::TextureCache& textures);
@@ -24,6 +26,8 @@ public:
     int Triangles() const { return triangles_; }
 
 private:
+    // The size at which meshes are drawn for a target of `size`.
+    glm::ivec2 DrawnSize(glm::ivec2 size) const;
     const gl::RenderTarget& OffscreenLike(unsigned framebuffer, glm::ivec2 size);
     void DrawShot(const Shot& shot, unsigned framebuffer, glm::ivec2 size);
     void Clear(const Shot& shot) const;
@@ -36,6 +40,7 @@ private:
     Painter painter_;
     std::optional<EdgeSmoothingPass> smoothing_;
     std::optional<gl::RenderTarget> offscreen_;
+    int mostPixels_ = 0;
     int triangles_ = 0;
 };
 
