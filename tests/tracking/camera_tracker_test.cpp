@@ -82,6 +82,38 @@ TEST_F(CameraTracker, AnyAspectPutsTheMirroredPlayerInTheSamePlace) {
     }
 }
 
+TEST_F(CameraTracker, TheFrameThatTakesLandmarksDrawsThemOnTheBodyPointsInTheOrderOfTheirFrames) {
+    SKIP_WITHOUT_SAMPLES();
+    Recognise();
+    const platform::Frame dancer = Dancer();
+    platform::Frame moved = FakeCamera::Blank(dancer.size);
+    const int shift = dancer.size.x / 8;
+    for (int y = 0; y < dancer.size.y; ++y) {
+        std::copy_n(&dancer.rgba[4 * y * dancer.size.x], 4 * (dancer.size.x - shift),
+                    &moved.rgba[4 * (y * dancer.size.x + shift)]);
+    }
+    Plug({camera.Device()});
+    double lastArrival = 0;
+    int takes = 0;
+    int moves = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        camera.picture = frame / 20 % 2 == 0 ? dancer : moved;
+        const Vec2 before = motion.BodyPosition(Nose);
+        world.Step(kFrame, [&] {
+            const GraphTimes& shown = tracker.ShownTimes();
+            if (shown.taken == 0 || shown.arrived == lastArrival) return;
+            ++takes;
+            EXPECT_GT(shown.arrived, lastArrival);
+            lastArrival = shown.arrived;
+            const Object& tracked = motion._trackingPointsParent->Child(static_cast<int>(Nose));
+            EXPECT_EQ(motion.BodyPosition(Nose), Vec2(tracked.LocalPosition()));
+            if (glm::distance(motion.BodyPosition(Nose), before) > 20) ++moves;
+        });
+    }
+    EXPECT_GT(takes, 30);
+    EXPECT_GE(moves, 4) << "the picture moves the nose every third of a second";
+}
+
 TEST_F(CameraTracker, PausesWhileTheCameraShowsNobody) {
     SKIP_WITHOUT_SAMPLES();
     Recognise();
