@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/ui/text.h"
 #include "tracking/camera_module_test.h"
 #include "tracking/pose_game/pose_module_builder.h"
@@ -113,6 +116,22 @@ TEST_F(PoseModule, ARealPictureMovesThePointsThroughTheOneOpenCamera) {
     Pass(2);
     EXPECT_FALSE(motion.playerLost);
     EXPECT_EQ(camera.opened, 1);
+}
+
+TEST_F(PoseModule, TheModelsOfARealTimeCameraRunBesideTheFramesAndStopWithTheScene) {
+    SKIP_WITHOUT_SAMPLES();
+    camera.picture = Dancer();
+    Plug({camera.Device()}, platform::CameraClock::Wall);
+    const MotionModule& module = Build();
+    const Vec2 dancersWrist(-2.2F, 4.2F);
+    for (int frame = 0; frame < 3000 && glm::distance(At(module, LeftWrist), dancersWrist) > 0.8F; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Frames(1);
+    }
+    EXPECT_THAT(At(module, LeftWrist), IsNear(dancersWrist, 0.8F));
+    EXPECT_THAT(motion.BodyPosition(LeftWrist) / 100.F, IsNear(At(module, LeftWrist), 0.02F));
+    scene.Destroy();
+    Frames(2);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tracking/pose_game/custom_blaze_pose_sample.h"
 
 #include "platform/services.h"
+#include "platform/threads.h"
 #include "tracking/source/pose_tracking_solution.h"
 
 namespace trellis {
@@ -32,6 +33,12 @@ Sequence CustomBlazePoseSample::Begin() {
 void CustomBlazePoseSample::OnUpdate() {
     // A stand-in body may have taken the camera's place.
     if (!platform::CameraFeed::Of(*Platform().body)) return;
+    if (worker_.joinable()) {
+        std::unique_lock lock(mutex_);
+        std::optional<Found> found = std::exchange(found_, std::nullopt);
+        lock.unlock();
+        if (found) Show(*found);
+    }
     drawer->DrawPoseResult(poseResult);
     if (landmarkResult && landmarkResult->score > kLeastScore) {
         drawer->DrawLandmarkResult(*landmarkResult, visibilityThreshold, planeDistance);
@@ -40,24 +47,57 @@ void CustomBlazePoseSample::OnUpdate() {
 
 void CustomBlazePoseSample::OnDestroy() {
     object.Require<CameraInput>().onTextureUpdate.Disconnect(*this);
-    landmarkResult = nullptr;
+    worker_ = {};
+    landmarkResult.reset();
     pose.reset();
     drawer.reset();
 }
 
 void CustomBlazePoseSample::Invoke(const platform::Frame& texture) {
     if (!LoadPipeline()) return;
-    containerView->SetSize(Vec2(texture.size) *
-                           (containerView->Size().y / static_cast<float>(texture.size.y)));
-    landmarkResult = pose->Invoke(texture);
-    poseResult = pose->CurrentDetection();
-    if (!landmarkResult) return;
+    if (!worker_.joinable()) return Show(RunModels(texture));
+    const std::lock_guard lock(mutex_);
+    waiting_ = std::make_shared<const platform::Frame>(texture);
+    arrived_.notify_one();
+}
 
-    poseResult = OnPicture(*poseResult, options.detect.aspectMode, texture.size);
-    if (debugView) ShowModelInput();
-    if (landmarkResult->SegmentationTexture) ShowMask(*landmarkResult->SegmentationTexture);
+CustomBlazePoseSample::Found CustomBlazePoseSample::RunModels(const platform::Frame& texture) {
+    Found found{
+        .size = texture.size, .landmarks = pose->Invoke(texture), .detection = pose->CurrentDetection()};
+    if (found.landmarks && found.detection)
+        found.detection = OnPicture(*found.detection, options.detect.aspectMode, texture.size);
+    return found;
+}
+
+void CustomBlazePoseSample::Work(const std::stop_token& stop) {
+    platform::NameThisThread("tracker");
+    Load(platform::CameraClock::Wall);
+    while (pose) {
+        std::unique_lock lock(mutex_);
+        if (!arrived_.wait(lock, stop, [this] { return waiting_ != nullptr; })) return;
+        const platform::FramePtr frame = std::exchange(waiting_, nullptr);
+        lock.unlock();
+        Found found = RunModels(*frame);
+        if (found.landmarks) found.copied = *std::exchange(found.landmarks, nullptr);
+        lock.lock();
+        found_ = std::move(found);
+    }
+}
+
+void CustomBlazePoseSample::Show(const Found& found) {
+    containerView->SetSize(Vec2(found.size) * (containerView->Size().y / static_cast<float>(found.size.y)));
+    const PoseLandmarkResult* landmarks = found.copied ? &*found.copied : found.landmarks;
+    poseResult = found.detection;
+    if (!landmarks) {
+        landmarkResult.reset();
+        return;
+    }
+    landmarkResult = *landmarks;
+    // The models' input belongs to their thread while they have one.
+    if (debugView && !worker_.joinable()) ShowModelInput();
+    if (landmarks->SegmentationTexture) ShowMask(*landmarks->SegmentationTexture);
     PoseTrackingSolution* resting = CameraInput::MainTracker();
-    if (resting && landmarkResult->score > kLeastScore) resting->Draw(landmarkResult->viewportLandmarks);
+    if (resting && landmarks->score > kLeastScore) resting->Draw(landmarks->viewportLandmarks);
 }
 
 // With the first picture rather than at the start, since a stand-in body needs no models.
@@ -65,14 +105,32 @@ bool CustomBlazePoseSample::LoadPipeline() {
     const PoseTrackingSolution* tracker = CameraInput::MainTracker();
     const platform::CameraTexture* camera = tracker ? tracker->source->CurrentTexture() : nullptr;
     const platform::CameraClock clock = camera ? camera->Clock() : platform::CameraClock::Simulated;
+    if (!pose && !worker_.joinable() && !LoadFailure()) {
+        if (clock == platform::CameraClock::Wall) {
+            worker_ = std::jthread([this](const std::stop_token& stop) { Work(stop); });
+        } else {
+            Load(clock);
+        }
+    }
+    const std::optional<std::string> failure = LoadFailure();
+    platform::CameraFeed* feed = platform::CameraFeed::Of(*Platform().body);
+    if (feed && failure) feed->Report({platform::camera_problem::kBadModel, *failure});
+    return !failure && (worker_.joinable() || pose.has_value());
+}
+
+// On the thread that runs the models, whose helpers it starts.
+void CustomBlazePoseSample::Load(platform::CameraClock clock) {
     try {
-        if (!pose && !loadFailure_) pose.emplace(WithThreads(options, clock));
+        pose.emplace(WithThreads(options, clock));
     } catch (const platform::ModelError& error) {
+        const std::lock_guard lock(mutex_);
         loadFailure_ = error.what();
     }
-    platform::CameraFeed* feed = platform::CameraFeed::Of(*Platform().body);
-    if (feed && loadFailure_) feed->Report({platform::camera_problem::kBadModel, *loadFailure_});
-    return pose.has_value();
+}
+
+std::optional<std::string> CustomBlazePoseSample::LoadFailure() {
+    const std::lock_guard lock(mutex_);
+    return loadFailure_;
 }
 
 void CustomBlazePoseSample::ShowModelInput() {
