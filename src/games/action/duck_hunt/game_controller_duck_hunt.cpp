@@ -31,6 +31,11 @@ constexpr float kShowSeconds = 1.2F;
 
 }  // namespace
 
+// The score badge shows the total, so the board counts the ducks hit.
+std::string HitsOfTheRound(int hits) {
+    return WithShownDigits(fmt::format("{}/{}", hits, GameController_DuckHunt::kDucks));
+}
+
 void DuckHuntGun::OnStart() {
     hand = MotionModuleV2::Instance->_bodyPoints[BodyPointIndex::RightWrist];
 }
@@ -114,7 +119,8 @@ void GameController_DuckHunt::DuckFall() {
 void GameController_DuckHunt::GotDuck(float x, int score) {
     sndDuckGroundHit->Play();
     totalScore += score;
-    scoreTxt->text = Numeral(totalScore);
+    ++hits;
+    scoreTxt->text = HitsOfTheRound(hits);
     HudCanvas::Instance->GetScore(score);
     uiDucks.at(duckCount - 1)->color = kShotMarker;
     landed.Raise(x);
