@@ -13,10 +13,12 @@ namespace {
 
 struct PlainGame : GameController {};
 
-playtest::SessionOptions WithPlainGame(bool versus = false) {
-    const auto build = [versus](Object& scene) {
+playtest::SessionOptions WithPlainGame(bool versus = false, bool graded = true) {
+    const auto build = [versus, graded](Object& scene) {
+        std::vector<ReqScores> stars;
+        if (graded) stars = {{{10, 20, 40}}};
         BuildGameFrame(scene.AddChild("Game").Add<PlainGame>(),
-                       {.stars = {{{10, 20, 40}}}, .versus = versus, .sceneTakesOverModule = true});
+                       {.stars = stars, .versus = versus, .sceneTakesOverModule = true});
     };
     return {.extraGames = {{.buildScene = build, .id = "plain"}}};
 }
@@ -154,6 +156,37 @@ TEST(Hud, OnEveryScreenTheNumbersReadLargeAndNothingCoversThem) {
             EXPECT_FALSE(Overlap(counter, *other)) << other->name;
         }
         EXPECT_FALSE(Overlap(*hud._scorePlus, score));
+    }
+}
+
+// Without a score, beside the lowest box of the column: the timer before the first level, then the level.
+TEST(Hud, WithoutAScoreAChangeShowsBesideTheLevelOrBeforeItHasOneBesideTheTimer) {
+    for (const auto& [width, height] : {std::pair{960, 720}, {2520, 1080}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        playtest::SessionOptions options = WithPlainGame(false, false);
+        options.screen = {.width = width, .height = height};
+        GamePlay play("plain", 0, options);
+        HudCanvas& hud = play.Hud();
+        hud.ShowTime(120);
+        for (const bool withLevel : {false, true}) {
+            SCOPED_TRACE(withLevel);
+            if (withLevel) hud._lvlTextHud->text = LocalizedLevel(12);
+            hud.AnnounceScore(5, {});
+            play.Pass(0.1F);
+            Object& marker = *hud._scorePlus;
+            Object& beside = *(withLevel ? hud._lvlTextHud : hud._timerText)->object.Parent();
+            ASSERT_TRUE(marker.IsActiveInHierarchy());
+            EXPECT_NEAR(RectTransform::Of(marker).WorldCenter().y, RectTransform::Of(beside).WorldCenter().y,
+                        1);
+            EXPECT_LT(Span(marker).second, Span(beside).first);
+            for (Object* other : {play.GetWorld().Find("quit"), hud._timerText->object.Parent(),
+                                  hud._lvlTextHud->object.Parent()}) {
+                if (other->IsActiveInHierarchy()) {
+                    EXPECT_FALSE(Overlap(marker, *other)) << other->name;
+                }
+            }
+            play.Pass(1);
+        }
     }
 }
 

@@ -91,15 +91,21 @@ Object& BuildMarker(Object& parent, const char* sign, Color color, Vec2 at, Vec2
     return marker.SetActive(false);
 }
 
-void BuildMarkers(HudCanvas& hud, bool graded) {
+void BuildMarkers(HudCanvas& hud, HudReadouts& readouts, bool graded) {
     const Vec2 size = hud_layout::kMarkerSize;
-    Object& parent = graded ? *hud.starScoreUI : *hud._lvlTextHud->object.Parent();
-    // Just past the score, under the star bar's start, clear of the game's counters below the home button.
-    const Vec2 at = graded ? Vec2(hud_layout::kScoreBadgeSize.x + 16 + size.x / 2,
-                                  -hud_layout::kScoreBadgeSize.y / 2 - size.y / 2 - 6)
-                           : Vec2(-size.x / 2 - 12, 0);
-    hud._scorePlus = BuildMarker(parent, "+", art::kGood, at, anchor::kLeft);
-    hud._scoreMinus = BuildMarker(parent, "−", art::kBad, at, anchor::kLeft);
+    if (graded) {
+        // Just past the score, under the star bar's start, clear of the game's counters below the home
+        // button.
+        const Vec2 at{hud_layout::kScoreBadgeSize.x + 16 + size.x / 2,
+                      -hud_layout::kScoreBadgeSize.y / 2 - size.y / 2 - 6};
+        hud._scorePlus = BuildMarker(*hud.starScoreUI, "+", art::kGood, at, anchor::kLeft);
+        hud._scoreMinus = BuildMarker(*hud.starScoreUI, "−", art::kBad, at, anchor::kLeft);
+        return;
+    }
+    // Placed with the right column, beside the level's badge once there is one.
+    hud._scorePlus = BuildMarker(hud.object, "+", art::kGood, {}, anchor::kTopRight);
+    hud._scoreMinus = BuildMarker(hud.object, "−", art::kBad, {}, anchor::kTopRight);
+    readouts.markers = {hud._scorePlus, hud._scoreMinus};
 }
 
 // Its numbers are written in the language's own digits.
@@ -186,7 +192,7 @@ HudCanvas& BuildHud(Object& scene, const std::vector<ReqScores>& levelsReqScores
     BuildStarBar(hud, readouts, graded);
     BuildScoreboard(hud, readouts);
     BuildRightColumn(hud, readouts);
-    BuildMarkers(hud, graded);
+    BuildMarkers(hud, readouts, graded);
     BuildBanner(hud);
     BuildNotice(hud);
     hud.backBtn = AddHomeBtn(canvas);

@@ -46,6 +46,26 @@ void HudReadouts::LayOut() {
     for (const Handle<Object>& box : counters) box->SetActive(GameController::instace->_gameStarted);
     Stack(column, kColumnTop, -1, kColumnInset);
     Stack(counters, kCountersTop, 1, kCountersInset);
+    PlaceMarkers();
+}
+
+void HudReadouts::PlaceMarkers() {
+    using namespace hud_layout;
+    if (markers.empty()) return;
+    Object& level = *hud_._lvlTextHud->object.Parent();
+    Object* beside = level.IsActive() ? &level : nullptr;
+    for (const Handle<Object>& box : column) {
+        if (!level.IsActive() && box->IsActive()) beside = &*box;
+    }
+    // With the column empty, where its first box would stand.
+    Vec2 edge{-kColumnInset - kColumnBadgeSize.x, -kColumnTop - kColumnBadgeSize.y / 2};
+    if (beside) {
+        const RectTransform& rect = RectTransform::Of(*beside);
+        edge = rect.AnchoredPosition() - Vec2(rect.Size().x / 2, 0);
+    }
+    for (const Handle<Object>& marker : markers) {
+        RectTransform::Of(*marker).SetAnchoredPosition(edge - Vec2(kMarkerSize.x / 2 + 12, 0));
+    }
 }
 
 void HudReadouts::Stack(const std::vector<Handle<Object>>& boxes, float top, float side, float inset) {

@@ -39,11 +39,15 @@ public:
     std::vector<Handle<Object>> column;
     // The boxes of the game's own counters, which show during the play.
     std::vector<Handle<Object>> counters;
+    // Where there is no score, the markers of a change stand beside the level, or beside the lowest box of
+    // the column while there is no level yet.
+    std::vector<Handle<Object>> markers;
 
 private:
     void LayOut();
     // From `top` down, `inset` from the screen's left edge for a `side` of 1 and from its right one for -1.
     static void Stack(const std::vector<Handle<Object>>& boxes, float top, float side, float inset);
+    void PlaceMarkers();
     void ShowVersusPoints();
     void CelebrateNewStars();
     void WarnOfTimeOut();
