@@ -2,6 +2,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/draggable.h"
 #include "engine/render/camera.h"
+#include "engine/render/environment.h"
 #include "frame/game_entry.h"
 #include "frame/opening_hint.h"
 #include "games/action/fit_the_shape/game_controller_fit_the_shape.h"
@@ -121,6 +122,7 @@ void BuildScene(Object& scene) {
         game.obstacles.emplace_back(wall);
     }
     BuildTrack(scene, camera);
+    PassTheDay(game, *scene.GetInChildren<Environment>());
 }
 
 }  // namespace
