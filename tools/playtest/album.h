@@ -27,4 +27,10 @@ private:
     int count_ = 0;
 };
 
+// The pictures in a grid of `columns`, row by row, each scaled to fill its cell and cropped about its centre,
+// in a picture of `width` by `height`: a JPEG unless the file's name ends in ".png". Throws
+// std::runtime_error if a picture cannot be read or the file cannot be written.
+void SaveCollage(const std::vector<std::filesystem::path>& pictures, int columns, int width, int height,
+                 const std::filesystem::path& file);
+
 }  // namespace trellis::playtest

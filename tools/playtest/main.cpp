@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "playtest/album.h"
 #include "playtest/online.h"
 #include "playtest/play.h"
 #include "playtest/tour.h"
@@ -133,13 +134,17 @@ void AddOnlineOptions(CLI::App& command, OnlineOptions& options) {
         ->type_name("DIR");
 }
 
-void AddScreenOptions(CLI::App& command, bool& persian, int& width, int& height) {
-    command.add_flag("--persian", persian, "Play in Persian");
+void AddSizeOption(CLI::App& command, int& width, int& height, const std::string& description) {
     const auto setSize = [&](const std::pair<int, int>& size) { std::tie(width, height) = size; };
-    command.add_option_function<std::pair<int, int>>("--size", setSize, "Of the screen")
+    command.add_option_function<std::pair<int, int>>("--size", setSize, description)
         ->type_name("WxH")
         ->delimiter('x')
         ->check(CLI::Range(kSmallestSide, kLargestSide).description(""));
+}
+
+void AddScreenOptions(CLI::App& command, bool& persian, int& width, int& height) {
+    command.add_flag("--persian", persian, "Play in Persian");
+    AddSizeOption(command, width, height, "Of the screen");
 }
 
 void AddPlayOptions(CLI::App& command, PlayOptions& options) {
@@ -190,6 +195,19 @@ int Main(int argc, char** argv) {
     AddScreenOptions(*tourCommand, tour.persian, tour.width, tour.height);
     tourCommand->add_option("--shots", tour.shotsFolder, "Where to save them")->type_name("DIR")->required();
     tourCommand->callback([&] { clean = PrintErrors(Tour(tour)); });
+
+    std::string collageFile;
+    std::vector<std::filesystem::path> pictures;
+    int columns = 9, collageWidth = 2196, collageHeight = 417;
+    CLI::App* collage = parser.add_subcommand(
+        "collage", "Put screenshots side by side in one picture, such as docs/games.jpg");
+    collage->add_option("file", collageFile, "A JPEG, or a PNG")->required();
+    collage->add_option("pictures", pictures, "PNG or JPEG files, row by row")
+        ->required()
+        ->check(CLI::ExistingFile);
+    collage->add_option("--columns", columns, "Pictures a row")->check(CLI::Range(1, 100));
+    AddSizeOption(*collage, collageWidth, collageHeight, "Of the collage");
+    collage->callback([&] { SaveCollage(pictures, columns, collageWidth, collageHeight, collageFile); });
 
     OnlineOptions steps;
     CLI::App* online = parser.add_subcommand("online", "Try the game server through the client and the menu");
