@@ -172,14 +172,16 @@ TEST(Hud, WithoutAScoreAChangeShowsBesideTheLevelOrBeforeItHasOneBesideTheTimer)
             SCOPED_TRACE(withLevel);
             if (withLevel) hud._lvlTextHud->text = LocalizedLevel(12);
             hud.AnnounceScore(5, {});
-            play.Pass(0.1F);
+            // Grown to its full size.
+            play.Pass(0.4F);
             Object& marker = *hud._scorePlus;
             Object& beside = *(withLevel ? hud._lvlTextHud : hud._timerText)->object.Parent();
             ASSERT_TRUE(marker.IsActiveInHierarchy());
             EXPECT_NEAR(RectTransform::Of(marker).WorldCenter().y, RectTransform::Of(beside).WorldCenter().y,
                         1);
             EXPECT_LT(Span(marker).second, Span(beside).first);
-            for (Object* other : {play.GetWorld().Find("quit"), hud._timerText->object.Parent(),
+            Object& timer = *hud._timerText->object.Parent();
+            for (Object* other : {play.GetWorld().Find("quit"), &timer, timer.Find("Icon"),
                                   hud._lvlTextHud->object.Parent()}) {
                 if (other->IsActiveInHierarchy()) {
                     EXPECT_FALSE(Overlap(marker, *other)) << other->name;

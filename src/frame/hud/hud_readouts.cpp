@@ -64,7 +64,8 @@ void HudReadouts::PlaceMarkers() {
         edge = rect.AnchoredPosition() - Vec2(rect.Size().x / 2, 0);
     }
     for (const Handle<Object>& marker : markers) {
-        RectTransform::Of(*marker).SetAnchoredPosition(edge - Vec2(kMarkerSize.x / 2 + 12, 0));
+        RectTransform::Of(*marker).SetAnchoredPosition(edge -
+                                                       Vec2(kIconOverhang + 12 + kMarkerSize.x / 2, 0));
     }
 }
 

@@ -26,6 +26,8 @@ inline constexpr float kCountersInset = 48;
 inline constexpr float kColumnTop = 28;
 inline constexpr float kCountersTop = 124;
 inline constexpr float kColumnGap = 10;
+// How far a badge's icon stands out of its left end.
+inline constexpr float kIconOverhang = 0.3F * kColumnBadgeSize.y;
 }  // namespace hud_layout
 
 // The HUD's looks, beside the HudCanvas on its object: shows its numbers and makes changes catch the eye.
