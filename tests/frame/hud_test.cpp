@@ -130,14 +130,16 @@ TEST(Hud, OnEveryScreenTheNumbersReadLargeAndNothingCoversThem) {
         hud.StartTimer(120);
         hud._lvlTextHud->text = LocalizedLevel(12);
         hud.GetScore(88888);
-        Object& counter = *AddHudCounter(hud, "Apples", "icons/red-apple").object.Parent();
+        Text& count = AddHudCounter(hud, "Balls", "icons/soccer-ball");
+        count.text = "888/888";
+        Object& counter = *count.object.Parent();
         hud.AnnounceScore(5, {});
         play.Pass(0.5F);
 
         Object& score = *play.GetWorld().Find("Total");
         const Text& digits = *score.GetInChildren<Text>();
         for (const Text* text :
-             std::initializer_list<const Text*>{&digits, &*hud._timerText, &*hud._lvlTextHud}) {
+             std::initializer_list<const Text*>{&digits, &*hud._timerText, &*hud._lvlTextHud, &count}) {
             const float pixels = text->Layout().size * text->object.WorldScale().x * height / Canvas::kHeight;
             EXPECT_GE(pixels, 26) << text->object.Parent()->name;
         }

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/numerals.h"
 #include "engine/ui/text.h"
+#include "engine/ui/typesetting.h"
 #include "engine/ui/utf8.h"
 #include "frame/game_controller.h"
 
@@ -45,8 +46,26 @@ void HudReadouts::LayOut() {
 
     for (const Handle<Object>& box : counters) box->SetActive(GameController::instace->_gameStarted);
     Stack(column, kColumnTop, -1, kColumnInset);
+    WidenCounters();
     Stack(counters, kCountersTop, 1, kCountersInset);
     PlaceMarkers();
+}
+
+void HudReadouts::WidenCounters() {
+    using namespace hud_layout;
+    for (const Handle<Object>& box : counters) {
+        Text& label = *box->GetInChildren<Text>();
+        const TextLayout& layout = label.Layout();
+        if (label.text.empty() || layout.size <= 0) continue;
+        // The width that the count would take unshrunk.
+        const float natural = layout.extent.x * label.size / layout.size;
+        RectTransform& plate = RectTransform::Of(*box);
+        const float around = plate.Size().x - label.rect.Size().x;
+        const float width = Clamp(std::ceil(natural) + 2 + around, kColumnBadgeSize.x, kCounterMaxWidth);
+        if (width == plate.Size().x) continue;
+        plate.SetSize({width, plate.Size().y});
+        label.rect.SetSize({width - around, label.rect.Size().y});
+    }
 }
 
 void HudReadouts::PlaceMarkers() {
