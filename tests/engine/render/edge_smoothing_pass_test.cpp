@@ -19,34 +19,25 @@ bool IsBelow(int x, int y) {
     return y * 4 < x + 96;
 }
 
-// In the source's pixels, for a pixel of a target `stretch` times as large.
-float DistanceFromEdge(int x, int y, float stretch) {
-    const float sourceX = (static_cast<float>(x) + 0.5F) / stretch;
-    const float sourceY = (static_cast<float>(y) + 0.5F) / stretch;
-    return sourceY - (sourceX + 96) / 4;
+float DistanceFromEdge(int x, int y) {
+    return static_cast<float>(y) + 0.5F - (static_cast<float>(x) + 0.5F + 96) / 4;
 }
 
 struct Sides {
     std::uint8_t below;
     std::uint8_t above;
-    // The target's size over the source's.
-    float stretch = 1;
 };
 
 class EdgeSmoothingPassTest : public testing::TestWithParam<Sides> {};
 
-// Black against white, and two pale greys as close as the sky and the snow on a mountain; then drawn smaller
-// than the screen, as a software rasterizer draws a scene.
-INSTANTIATE_TEST_SUITE_P(Contrasts, EdgeSmoothingPassTest,
-                         testing::Values(Sides{255, 0}, Sides{230, 200}, Sides{255, 0, 1.5F},
-                                         Sides{230, 200, 1.5F}));
+// Black against white, and two pale greys as close as the sky and the snow on a mountain.
+INSTANTIATE_TEST_SUITE_P(Contrasts, EdgeSmoothingPassTest, testing::Values(Sides{255, 0}, Sides{230, 200}));
 
 TEST_P(EdgeSmoothingPassTest, SoftensTheStepsOfAnEdgeAndLeavesFlatAreasAsTheyAre) {
-    const auto [below, above, stretch] = GetParam();
+    const auto [below, above] = GetParam();
     const platform::Window window({.offscreen = true});
     const gl::RenderTarget source({.size = {kSide, kSide}, .readable = true});
-    const int side = static_cast<int>(kSide * stretch);
-    const gl::RenderTarget target({.size = {side, side}});
+    const gl::RenderTarget target({.size = {kSide, kSide}});
     std::vector<std::uint8_t> pixels;
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) pixels.insert(pixels.end(), 3, IsBelow(x, y) ? below : above);
@@ -56,18 +47,18 @@ TEST_P(EdgeSmoothingPassTest, SoftensTheStepsOfAnEdgeAndLeavesFlatAreasAsTheyAre
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSide, kSide, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
 
-    EdgeSmoothingPass().Draw(source, target.Framebuffer(), {side, side});
-    std::vector<std::uint8_t> seen(static_cast<std::size_t>(side) * side * 4);
-    glReadPixels(0, 0, side, side, GL_RGBA, GL_UNSIGNED_BYTE, seen.data());
+    EdgeSmoothingPass().Draw(source, target.Framebuffer());
+    std::vector<std::uint8_t> seen(static_cast<std::size_t>(kSide) * kSide * 4);
+    glReadPixels(0, 0, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE, seen.data());
 
     const int margin = std::abs(below - above) * 3 / 20;
     int softenedColumns = 0;
-    for (int x = 0; x < side; ++x) {
+    for (int x = 0; x < kSide; ++x) {
         bool softened = false;
-        for (int y = 0; y < side; ++y) {
-            const int value = seen[(static_cast<std::size_t>(y) * side + x) * 4];
-            if (const float distance = DistanceFromEdge(x, y, stretch); std::abs(distance) > 3) {
-                EXPECT_EQ(value, distance < 0 ? below : above) << x << ", " << y;
+        for (int y = 0; y < kSide; ++y) {
+            const int value = seen[(static_cast<std::size_t>(y) * kSide + x) * 4];
+            if (std::abs(DistanceFromEdge(x, y)) > 3) {
+                EXPECT_EQ(value, IsBelow(x, y) ? below : above) << x << ", " << y;
             } else if (value > std::min(below, above) + margin && value < std::max(below, above) - margin) {
                 softened = true;
             }
@@ -75,7 +66,7 @@ TEST_P(EdgeSmoothingPassTest, SoftensTheStepsOfAnEdgeAndLeavesFlatAreasAsTheyAre
         softenedColumns += softened ? 1 : 0;
     }
     // Every column holds a step's end or its middle; the grey must follow the whole edge.
-    EXPECT_GE(softenedColumns, side * 7 / 8);
+    EXPECT_GE(softenedColumns, kSide * 7 / 8);
 }
 
 }  // namespace

@@ -39,14 +39,8 @@ float Near(ivec2 at, ivec2 offset) {
 }
 
 void main() {
-#ifdef STRETCHED
-    // Drawn smaller than the screen: the nearest pixel finds the edge, and a flat area is filtered.
-    ivec2 at = ivec2(place * vec2(textureSize(picture, 0)));
-    vec4 middle = texture(picture, place);
-#else
     ivec2 at = ivec2(gl_FragCoord.xy);
     vec4 middle = texelFetch(picture, at, 0);
-#endif
     float m = Brightness(middle);
     float up = Near(at, ivec2(0, 1)), down = Near(at, ivec2(0, -1));
     float left = Near(at, ivec2(-1, 0)), right = Near(at, ivec2(1, 0));
@@ -74,9 +68,7 @@ void main() {
 
 }  // namespace
 
-EdgeSmoothingPass::EdgeSmoothingPass()
-    : sameSize_(kVertexSource, kFragmentSource),
-      stretched_(kVertexSource, kFragmentSource, "#define STRETCHED\n") {}
+EdgeSmoothingPass::EdgeSmoothingPass() : program_(kVertexSource, kFragmentSource) {}
 
 bool EdgeSmoothingPass::DriverIsSoftware() {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -87,14 +79,14 @@ bool EdgeSmoothingPass::DriverIsSoftware() {
         [&](std::string_view kind) { return name.find(kind) != std::string_view::npos; });
 }
 
-void EdgeSmoothingPass::Draw(const gl::RenderTarget& source, unsigned framebuffer, glm::ivec2 size) const {
+void EdgeSmoothingPass::Draw(const gl::RenderTarget& source, unsigned framebuffer) const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    const glm::ivec2 size = source.Format().size;
     glViewport(0, 0, size.x, size.y);
     for (const GLenum feature : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(feature);
-    const gl::Program& program = size == source.Format().size ? sameSize_ : stretched_;
-    program.Use();
-    program.Set("picture", 0);
-    program.Set("texel", 1.0F / glm::vec2(source.Format().size));
+    program_.Use();
+    program_.Set("picture", 0);
+    program_.Set("texel", 1.0F / glm::vec2(size));
     glActiveTexture(GL_TEXTURE0);
     source.BindColor();
     glBindVertexArray(0);

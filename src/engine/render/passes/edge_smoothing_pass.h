@@ -17,14 +17,12 @@ public:
     // Whether the GL driver in use draws on the CPU, where this pass stands in for multisampling.
     static bool DriverIsSoftware();
 
-    // Draws the `readable` colour of `source` over the whole of `framebuffer`, of `size`; a smaller source is
-    // stretched to fit. Leaves `framebuffer` bound, blending off and texture unit 0 active with nothing
-    // bound.
-    void Draw(const gl::RenderTarget& source, unsigned framebuffer, glm::ivec2 size) const;
+    // Draws the `readable` colour of `source` over the whole of `framebuffer`, which has the same size.
+    // Leaves `framebuffer` bound, blending off and texture unit 0 active with nothing bound to it.
+    void Draw(const gl::RenderTarget& source, unsigned framebuffer) const;
 
 private:
-    gl::Program sameSize_;
-    gl::Program stretched_;
+    gl::Program program_;
 };
 
 }  // namespace trellis

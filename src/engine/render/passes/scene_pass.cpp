@@ -61,10 +61,20 @@ void ScenePass::Draw(const World& world, unsigned framebuffer, glm::ivec2 size) 
         DrawShot(shot, target, drawn);
         SetCommonState();
     }
-    if (hasMeshes)
-        smoothing_ ? smoothing_->Draw(*offscreen_, framebuffer, size) : offscreen_->ResolveInto(framebuffer);
+    if (hasMeshes) Finish(framebuffer, size, drawn);
     SetCommonState();
     glViewport(0, 0, size.x, size.y);
+}
+
+// The smoothing reads several pixels for each that it writes, so it works at the size of the drawing, and a
+// plain filtered copy stretches the result.
+void ScenePass::Finish(unsigned framebuffer, glm::ivec2 size, glm::ivec2 drawn) {
+    if (!smoothing_) return offscreen_->ResolveInto(framebuffer);
+    if (drawn == size) return smoothing_->Draw(*offscreen_, framebuffer);
+    const gl::TargetFormat format{.size = drawn, .alpha = offscreen_->Format().alpha};
+    if (!smoothed_ || smoothed_->Format() != format) smoothed_.emplace(format);
+    smoothing_->Draw(*offscreen_, smoothed_->Framebuffer());
+    smoothed_->StretchInto(framebuffer, size);
 }
 
 const gl::RenderTarget& ScenePass::OffscreenLike(unsigned framebuffer, glm::ivec2 size) {

@@ -14,7 +14,7 @@ namespace trellis {
 // Draws what the cameras of a world see. A picture with meshes in it is multisampled, or on a software
 // rasterizer, where multisampling would take half of the frame, drawn once a pixel and smoothed after, and
 // with no more pixels than the rasterizer fills in time (`TRELLIS_SCENE_PIXELS`, 0 for all), stretched to
-// the target as it is smoothed. One of sprites alone, whose edges are smooth already, goes straight to its
+// the target once smoothed. One of sprites alone, whose edges are smooth already, goes straight to its
 // target, at its size.
 class ScenePass {
 public:
@@ -29,6 +29,8 @@ private:
     // The size at which meshes are drawn for a target of `size`.
     glm::ivec2 DrawnSize(glm::ivec2 size) const;
     const gl::RenderTarget& OffscreenLike(unsigned framebuffer, glm::ivec2 size);
+    // Brings the drawing, of size `drawn`, into `framebuffer`, of `size`.
+    void Finish(unsigned framebuffer, glm::ivec2 size, glm::ivec2 drawn);
     void DrawShot(const Shot& shot, unsigned framebuffer, glm::ivec2 size);
     void Clear(const Shot& shot) const;
     void DrawOverlays(const Shot& shot, float viewportHeight);
@@ -40,6 +42,7 @@ private:
     Painter painter_;
     std::optional<EdgeSmoothingPass> smoothing_;
     std::optional<gl::RenderTarget> offscreen_;
+    std::optional<gl::RenderTarget> smoothed_;
     int mostPixels_ = 0;
     int triangles_ = 0;
 };
