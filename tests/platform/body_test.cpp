@@ -40,8 +40,13 @@ TEST(Skeleton, ReachesWhatIsAskedOfIt) {
     EXPECT_LT(glm::distance(pose[LeftWrist], pose[LeftElbow] + glm::vec2(0, Skeleton::kForearm)), 1);
 }
 
-TEST(Skeleton, NoWishTakesItBeyondHumanLimits) {
-    Skeleton skeleton;
+class SkeletonLimits : public testing::TestWithParam<BodyLimits> {};
+
+INSTANTIATE_TEST_SUITE_P(, SkeletonLimits, testing::Values(BodyLimits{}, NoviceProfile(1).limits));
+
+TEST_P(SkeletonLimits, NoWishTakesItBeyondThem) {
+    const BodyLimits& limits = GetParam();
+    Skeleton skeleton(limits);
     BodyChance chance(7);
     const glm::vec2 anywhere(3000);
     float highestJump = 0;
@@ -59,8 +64,11 @@ TEST(Skeleton, NoWishTakesItBeyondHumanLimits) {
         const BodyPose before = skeleton.Pose();
         skeleton.Step(kFrame);
         const BodyPose& pose = skeleton.Pose();
-        ASSERT_LE(glm::distance(pose[RightWrist], before[RightWrist]), kMaxHandSpeed * kFrame + 0.1F);
-        ASSERT_LE(std::abs(pose[LeftHip].x - before[LeftHip].x), kMaxStepSpeed * kFrame + 0.1F);
+        // A hand goes along with a shoulder that moves faster than it could on its own.
+        const float shoulderStep = glm::distance(pose[RightShoulder], before[RightShoulder]);
+        ASSERT_LE(glm::distance(pose[RightWrist], before[RightWrist]),
+                  std::max(limits.handSpeed * kFrame, shoulderStep) + 0.1F);
+        ASSERT_LE(std::abs(pose[LeftHip].x - before[LeftHip].x), limits.stepSpeed * kFrame + 0.1F);
         ASSERT_LE(Span(pose, RightShoulder, RightElbow), Skeleton::kUpperArm + 1);
         ASSERT_LE(Span(pose, RightElbow, RightWrist), Skeleton::kForearm + 1);
         ASSERT_LE(Span(pose, LeftHip, LeftKnee), Skeleton::kThigh + 1);
@@ -69,7 +77,7 @@ TEST(Skeleton, NoWishTakesItBeyondHumanLimits) {
         ASSERT_TRUE(skeleton.IsAirborne() || height <= 1);
         highestJump = std::max(highestJump, height);
     }
-    EXPECT_NEAR(highestJump, kMaxJumpHeight, 2);
+    EXPECT_NEAR(highestJump, limits.jumpHeight, 2);
 }
 
 TEST(SkeletonFeed, ReportsFifteenTimesASecondLateAndJittering) {

@@ -6,7 +6,7 @@
 
 namespace trellis::platform {
 
-// What a human body can do, in body-point units and seconds.
+// What an able human body can do, in body-point units and seconds.
 inline constexpr float kMaxHandSpeed = 4000;
 inline constexpr float kMaxFootSpeed = 2500;
 inline constexpr float kMaxStepSpeed = 700;
@@ -15,6 +15,15 @@ inline constexpr float kMaxLean = 45;
 inline constexpr float kMaxHeadTilt = 40;
 inline constexpr float kMaxStepsPerSecond = 4;
 inline constexpr float kMaxArmBeatsPerSecond = 2;
+
+// What one body can do, at most the able limits above. A skeleton cuts what it is asked to these.
+struct BodyLimits {
+    float handSpeed = kMaxHandSpeed;
+    float footSpeed = kMaxFootSpeed;
+    // Of the hips, sideways.
+    float stepSpeed = kMaxStepSpeed;
+    float jumpHeight = kMaxJumpHeight;
+};
 
 // Directions on the picture in degrees: 0 is to the right, 90 up.
 struct ArmAngles {
@@ -38,7 +47,7 @@ struct ArmIntent {
 };
 
 // What the owner of a `Skeleton` wants it to do. The skeleton gets there as fast as a person could;
-// values beyond the limits above are cut to them. Right is the player's right, and the picture's.
+// values beyond its `BodyLimits` are cut to them. Right is the player's right, and the picture's.
 struct BodyIntent {
     // Where the hips stand.
     float x = 0;

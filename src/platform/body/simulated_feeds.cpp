@@ -14,7 +14,7 @@ constexpr float kTimeSlack = 1e-4F;
 bool PoseBeat::Tick(float seconds) {
     untilNext_ -= seconds;
     if (untilNext_ > kTimeSlack) return false;
-    untilNext_ = std::max(0.F, untilNext_ + 1 / kPosesPerSecond);
+    untilNext_ = std::max(0.F, untilNext_ + 1 / perSecond_);
     return true;
 }
 
@@ -27,12 +27,19 @@ glm::vec2 BodyChance::Within(glm::vec2 halfSize) {
     return {Between(-halfSize.x, halfSize.x), Between(-halfSize.y, halfSize.y)};
 }
 
+BodyProfile NoviceProfile(std::uint32_t seed) {
+    return {.limits = {.handSpeed = 2500, .footSpeed = 1600, .stepSpeed = 450, .jumpHeight = 120},
+            .reactionSeconds = 0.35F,
+            .jitter = 12,
+            .seed = seed};
+}
+
 std::optional<BodyPose> SkeletonFeed::Poll(float seconds) {
     now_ += seconds;
     skeleton.Step(seconds);
     if (beat_.Tick(seconds)) {
-        Delivery& seen = underWay_.emplace_back(Delivery{now_ + flaws_.lateSeconds, skeleton.Pose()});
-        for (glm::vec2& point : seen.pose) point += chance_.Within(glm::vec2(flaws_.jitter));
+        Delivery& seen = underWay_.emplace_back(Delivery{now_ + profile_.lateSeconds, skeleton.Pose()});
+        for (glm::vec2& point : seen.pose) point += chance_.Within(glm::vec2(profile_.jitter));
     }
     std::optional<BodyPose> newest;
     for (; !underWay_.empty() && underWay_.front().due <= now_ + kTimeSlack; underWay_.pop_front()) {

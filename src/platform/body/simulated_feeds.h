@@ -14,9 +14,11 @@ inline constexpr float kPosesPerSecond = 15;
 // Says on which frames a camera would deliver a pose.
 class PoseBeat {
 public:
+    explicit PoseBeat(float perSecond = kPosesPerSecond) : perSecond_(perSecond) {}
     bool Tick(float seconds);
 
 private:
+    float perSecond_;
     float untilNext_ = 0;
 };
 
@@ -31,18 +33,28 @@ private:
     std::uint64_t state_;
 };
 
-// How a camera and a tracker fall short of the truth. The defaults are what bots play under.
-struct TrackerFlaws {
+// A simulated player as the game comes to know it: what its body can do, how soon it answers what it sees,
+// and how the camera and the tracker fall short of the truth. The defaults are the bot's.
+struct BodyProfile {
+    BodyLimits limits;
+    // From a change on the screen to the first move that answers it. The feed leaves this to whoever moves
+    // the skeleton.
+    float reactionSeconds = 0.25F;
     float lateSeconds = 0.1F;
     // The most by which each coordinate of a landmark is off.
     float jitter = 4;
+    float posesPerSecond = kPosesPerSecond;
     std::uint32_t seed = 1;
 };
+
+// Someone who plays for the first time: slower to see, to reach and to jump, and tracked less steadily.
+BodyProfile NoviceProfile(std::uint32_t seed);
 
 // A skeleton as a tracker would report it. Left alone, it is a player who stands still.
 class SkeletonFeed : public BodyFeed {
 public:
-    explicit SkeletonFeed(const TrackerFlaws& flaws = {}) : flaws_(flaws), chance_(flaws.seed) {}
+    explicit SkeletonFeed(const BodyProfile& profile = {})
+        : skeleton(profile.limits), profile_(profile), chance_(profile.seed), beat_(profile.posesPerSecond) {}
 
     std::optional<BodyPose> Poll(float seconds) override;
 
@@ -54,7 +66,7 @@ private:
         BodyPose pose;
     };
 
-    TrackerFlaws flaws_;
+    BodyProfile profile_;
     BodyChance chance_;
     PoseBeat beat_;
     double now_ = 0;

@@ -95,7 +95,7 @@ vec2 WristFromShoulder(const ArmIntent& arm, vec2 shoulder, float sign, float ph
 
 }  // namespace
 
-Skeleton::Skeleton() {
+Skeleton::Skeleton(const BodyLimits& limits) : limits(limits) {
     left_.ankle = RestingAnkle(left_);
     right_.ankle = RestingAnkle(right_);
     Step(1);
@@ -117,7 +117,7 @@ void Skeleton::Step(float seconds) {
 
 void Skeleton::MoveTrunk(float seconds) {
     const float bend = kBendDegreesPerSecond * seconds;
-    Approach(x_, intent.x, kMaxStepSpeed * seconds);
+    Approach(x_, intent.x, std::min(limits.stepSpeed, kMaxStepSpeed) * seconds);
     Approach(lean_, Limited(intent.lean, kMaxLean), bend);
     Approach(headTilt_, Limited(intent.headTilt, kMaxHeadTilt), bend);
     Approach(squat_, std::clamp(intent.squat, 0.F, 1.F), kSquatsPerSecond * seconds);
@@ -129,7 +129,8 @@ void Skeleton::MoveJump(float seconds) {
         if (!intent.jump || secondsOnGround_ < kSecondsBetweenJumps) return;
         intent.jump = false;
         secondsOnGround_ = 0;
-        riseSpeed_ = std::sqrt(2 * kGravity * std::clamp(intent.jumpHeight, 0.F, kMaxJumpHeight));
+        riseSpeed_ = std::sqrt(
+            2 * kGravity * std::clamp(intent.jumpHeight, 0.F, std::min(limits.jumpHeight, kMaxJumpHeight)));
     }
     height_ = std::max(0.F, height_ + (riseSpeed_ - kGravity * seconds / 2) * seconds);
     riseSpeed_ -= kGravity * seconds;
@@ -147,7 +148,7 @@ void Skeleton::MoveFeet(float seconds) {
         const float highest = other.ankle.y > kFloorY + 1 ? 0 : kHighestKick;
         target.x = x_ + side.sign * std::clamp(side.sign * (target.x - x_), -kMaxCrossStep, kMaxStride);
         target.y = std::clamp(target.y, kFloorY, kFloorY + highest);
-        Approach(side.ankle, target, kMaxFootSpeed * seconds);
+        Approach(side.ankle, target, std::min(limits.footSpeed, kMaxFootSpeed) * seconds);
     };
     move(right_, intent.rightFoot, left_);
     move(left_, intent.leftFoot, right_);
@@ -162,7 +163,8 @@ void Skeleton::MoveArm(Side& side, const ArmIntent& arm, float seconds) {
     const vec2 wish = WristFromShoulder(arm, shoulder, side.sign, side.armPhase, lean_);
     // Being dragged along by the shoulder counts against the hand's speed.
     const vec2 dragged = shoulder + Limited(side.wrist - shoulder, kArmReach);
-    const float step = std::min(arm.speed, kMaxHandSpeed) * seconds - glm::distance(dragged, side.wrist);
+    const float step =
+        std::min({arm.speed, limits.handSpeed, kMaxHandSpeed}) * seconds - glm::distance(dragged, side.wrist);
     side.wrist = dragged;
     Approach(side.wrist, shoulder + Limited(wish, kArmReach), std::max(step, 0.F));
 

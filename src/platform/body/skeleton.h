@@ -21,7 +21,7 @@ public:
     // 9.81 m/s^2 at this body's scale.
     static constexpr float kGravity = 5300;
 
-    Skeleton();
+    explicit Skeleton(const BodyLimits& limits = {});
 
     void Step(float seconds);
 
@@ -29,6 +29,7 @@ public:
     bool IsAirborne() const { return height_ > 0; }
 
     BodyIntent intent;
+    BodyLimits limits;
 
 private:
     // The arm and the leg of one side.
