@@ -5,22 +5,24 @@
 namespace trellis::DrumsGame {
 namespace {
 
-constexpr float kReactionSeconds = 0.4F;
 constexpr float kHandSpeed = 1600;
 // A swing that has not landed by then is drawn back and tried again.
 constexpr float kSwingSeconds = 0.9F, kRetrySeconds = 1.3F;
 
-// Stands at ease, and swings at a drum once it has seen it light up.
+// Stands at ease, and swings at a drum while it is lit.
 class DrumsBot : public Bot {
 public:
     void Play(const BotView& view, platform::BodyIntent& body) override {
         body = {};
         body.leftArm = body.rightArm = {.speed = kHandSpeed};
         const auto& drums = GameController_Drums::_instance->_drums;
-        const auto lit = std::ranges::find_if(drums, [](const auto& drum) { return drum->_canBeHit; });
-        if (lit == drums.end()) darkAt_ = view.seconds;
-        const float swinging = view.seconds - darkAt_ - kReactionSeconds;
-        if (swinging > 0 && Repeat(swinging, kRetrySeconds) < kSwingSeconds)
+        const auto lit =
+            std::ranges::find_if(drums, [](const auto& drum) { return drum->_pulse->IsActive(); });
+        if (lit == drums.end()) {
+            darkAt_ = view.seconds;
+            return;
+        }
+        if (Repeat(view.seconds - darkAt_, kRetrySeconds) < kSwingSeconds)
             Swing(kKit[lit - drums.begin()], body);
     }
 

@@ -1,4 +1,5 @@
 #include "bots/support/aim.h"
+#include "bots/support/sight.h"
 #include "games/action/duck_hunt/game_controller_duck_hunt.h"
 #include "playtest/bot.h"
 
@@ -20,12 +21,12 @@ public:
         } else {
             eye_.LookAway();
         }
-        const Vec2 aim = eye_.HasNoticed() ? eye_.Expect(kLeadSeconds) : kReady;
+        const Vec2 aim = eye_.HasNoticed() ? eye_.Expect(view.reactionSeconds + kLeadSeconds) : kReady;
         body.rightArm = {.hand = HandPositionFor(aim + Waver(view.seconds) * kWaver), .speed = kHandSpeed};
     }
 
 private:
-    Eye eye_;
+    bots::Sight<Vec2> eye_;
 };
 
 }  // namespace

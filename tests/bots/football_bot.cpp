@@ -1,4 +1,4 @@
-#include "engine/physics/rigidbody.h"
+#include "bots/support/sight.h"
 #include "games/ball/football/game_controller_football.h"
 #include "playtest/bot.h"
 
@@ -7,25 +7,22 @@ namespace {
 
 using Game = GameController_Football;
 
-constexpr float kSecondsToSee = 0.3F;
 constexpr float kShoulderHeight = 1.35F;
 
-// Gets behind the ball, and stretches towards one that is beyond the keeper's range.
+// Gets behind the ball, and stretches towards one that it sees will pass beyond the keeper's range.
 class KeeperBot : public Bot {
 public:
     void Play(const BotView& view, platform::BodyIntent& body) override {
         const Game& game = *Game::_instance;
         const Object& ball = game.balls.at(game.lvl)->object;
-        const Vec3 velocity = ball.Require<Rigidbody>().velocity;
-        if (velocity.z < 1) {
-            kickedAt_ = view.seconds;
+        sight_.See(ball.Position(), view.seconds);
+        if (!sight_.HasNoticed() || sight_.Velocity().z < 1) {
             body = {.x = game.tutor1->IsActive() ? 250.F : 0};
+            return;
         }
-        if (view.seconds - kickedAt_ < kSecondsToSee) return;
 
-        const float seconds = (Ball::kGoalLineZ - ball.Position().z) / velocity.z;
-        const Vec3 crossing =
-            ball.Position() + velocity * seconds - kUp * (4.9F * seconds * seconds) - Game::kKeeperHome;
+        const float seconds = sight_.SecondsUntil(2, Ball::kGoalLineZ);
+        const Vec3 crossing = sight_.Expect(seconds) - kUp * (4.9F * seconds * seconds) - Game::kKeeperHome;
         const float beyond = std::max(std::abs(crossing.x) - Game::_moveRange, 0.F);
         const float lift =
             std::atan2(std::max(crossing.y, 0.3F) - kShoulderHeight, std::max(beyond, 0.3F)) * kRadToDeg;
@@ -36,7 +33,7 @@ public:
     }
 
 private:
-    float kickedAt_ = 0;
+    bots::Sight<Vec3> sight_;
 };
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "bots/support/sight.h"
 #include "games/ball/header_rally/game_controller_head_ball.h"
 #include "playtest/bot.h"
 
@@ -9,29 +10,38 @@ constexpr float kMeetZ = 14.5F;
 // From the take-off to the header.
 constexpr float kLeadSeconds = 0.45F;
 constexpr float kTimingScatter = 0.1F;
+constexpr float kAtRest = 0.5F;
 
-// Steps under the ball and jumps a little before it arrives.
+// Watches the ball, steps under it and jumps a little before it arrives.
 class HeaderBot : public Bot {
 public:
     void Play(const BotView& view, platform::BodyIntent& body) override {
         const GameController_HeadBall& game = *GameController_HeadBall::_instance;
-        const Vec3 at = game.ball->CourtPosition();
-        const Vec3 velocity = game.ball->Velocity();
+        sight_.See(game.ball->CourtPosition(), view.seconds);
+        if (!sight_.HasNoticed()) return;
+        const Vec3 at = sight_.Position();
+        const Vec3 velocity = sight_.Velocity();
         const bool incoming = velocity.z < -1;
-        const bool waiting = !incoming && game.ball->CanHit() && at.z < HeadBallBall::kZoneEnd;
-        const float secondsToMeet = incoming ? (kMeetZ - at.z) / velocity.z : 0;
-        const float meetX = incoming || waiting ? at.x + velocity.x * secondsToMeet : 0;
+        const bool waiting = glm::length(velocity) < kAtRest && at.z < HeadBallBall::kZoneEnd;
+        // Planned from the moment the body will move.
+        const float secondsToMeet = incoming ? sight_.SecondsUntil(2, kMeetZ) - view.reactionSeconds : 0;
+        const float meetX = incoming || waiting ? sight_.Expect(std::max(secondsToMeet, 0.F)).x : 0;
         body.x = (meetX + 1) * kBodyUnitsPerCourtUnit;
 
         if (velocity.z > 1) lead_ = kLeadSeconds + nerves_.Range(-kTimingScatter, kTimingScatter);
-        const bool due = incoming && secondsToMeet > 0 && secondsToMeet / view.world.Time().Scale() < lead_;
+        const bool due = incoming && secondsToMeet > -view.reactionSeconds && secondsToMeet < lead_;
         const bool under = waiting && std::abs(game.player->object.LocalPosition().x - at.x) < 3;
-        body.jump = (due || under) && !view.airborne && !game.IsJumping();
+        if ((due || under) && !view.airborne && view.seconds - jumpedAt_ > 1) {
+            body.jump = true;
+            jumpedAt_ = view.seconds;
+        }
     }
 
 private:
+    bots::Sight<Vec3> sight_;
     Rng nerves_;
     float lead_ = kLeadSeconds;
+    float jumpedAt_ = -10;
 };
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "bots/support/sight.h"
 #include "games/ball/table_tennis/controllers.h"
 #include "playtest/bot.h"
 #include "tracking/body_follower.h"
@@ -9,10 +10,10 @@ constexpr float kBodyUnitsPerCourtUnit = 100;
 constexpr float kHandY = 160;
 constexpr float kHandBesideHips = 230;
 constexpr float kHandSpeed = 1500;
-constexpr float kSecondsToSee = 0.25F;
 constexpr float kStrokeSeconds = 0.45F;
+constexpr float kAtRest = 0.3F;
 
-// Reads each return after a moment, and carries its hand to where the ball will pass.
+// Reads each return from the ball's flight, and carries its hand to where the ball will pass.
 class TableTennisBot : public Bot {
 public:
     void Play(const BotView& view, platform::BodyIntent& body) override {
@@ -36,18 +37,19 @@ public:
 
 private:
     void Watch(const BotView& view, const TableTennisBall& ball) {
-        const Vec3 at = ball.CourtPosition();
-        const Vec3 velocity = ball.Velocity();
-        if (velocity.z > -1) {
-            meetX_ = ball.CanHit() && at.z < 5 ? at.x : 0;
-            struckAt_ = view.seconds;
-        } else if (view.seconds - struckAt_ > kSecondsToSee) {
-            meetX_ = at.x + velocity.x * (TableTennisBall::kStrikeZ - at.z) / velocity.z;
+        sight_.See(ball.CourtPosition(), view.seconds);
+        if (!sight_.HasNoticed()) return;
+        const Vec3 at = sight_.Position();
+        const Vec3 velocity = sight_.Velocity();
+        if (velocity.z < -1) {
+            meetX_ = sight_.Expect(sight_.SecondsUntil(2, TableTennisBall::kStrikeZ)).x;
+        } else {
+            meetX_ = glm::length(velocity) < kAtRest && at.z < 5 ? at.x : 0;
         }
     }
 
+    bots::Sight<Vec3> sight_;
     float meetX_ = 0;
-    float struckAt_ = 0;
 };
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "bots/support/sight.h"
 #include "games/action/rope_jump/game_controller_rope_jump.h"
 #include "playtest/bot.h"
 
@@ -8,11 +9,16 @@ constexpr float kLeadSeconds = 0.55F;
 constexpr float kTimingScatter = 0.25F;
 constexpr float kHopHeight = 130;
 
-// Hops as the rope comes down in front of it, a little early or late each time.
+// Watches the rope go round, and hops as it comes down in front of it, a little early or late each time.
 class RopeJumpBot : public Bot {
 public:
-    void Play(const BotView& /*view*/, platform::BodyIntent& body) override {
-        const bool due = GameController_RopeJump::_instance->rope->SecondsToGround() < lead_;
+    void Play(const BotView& view, platform::BodyIntent& body) override {
+        const Vec3 hanging = GameController_RopeJump::_instance->rope->object.LocalRotation() * -kUp;
+        // Degrees that the rope has still to turn before it hangs straight down.
+        const float toGround = Repeat(std::atan2(-hanging.z, -hanging.y) * kRadToDeg, 360);
+        sight_.See({toGround, 0}, view.seconds);
+        const float seconds = sight_.HasNoticed() ? sight_.SecondsUntil(0, 0) : -1;
+        const bool due = seconds > 0 && seconds < lead_ + view.reactionSeconds;
         if (due == std::exchange(due_, due)) return;
         body.jump = due;
         body.jumpHeight = kHopHeight;
@@ -20,6 +26,7 @@ public:
     }
 
 private:
+    bots::Sight<Vec2> sight_;
     Rng nerves_;
     float lead_ = kLeadSeconds;
     bool due_ = false;

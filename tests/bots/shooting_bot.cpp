@@ -1,4 +1,5 @@
 #include "bots/support/aim.h"
+#include "bots/support/sight.h"
 #include "games/action/shooting_gallery/targets.h"
 #include "playtest/bot.h"
 
@@ -29,14 +30,14 @@ private:
         float side;
         Vec2 aim{3 * side, 0};
         Handle<BreakableSprite> target;
-        Eye eye;
+        bots::Sight<Vec2> eye;
     };
 
     static void Choose(const BotView& view, Hand& hand) {
         hand.target = nullptr;
         hand.eye.LookAway();
         float nearest = 100;
-        for (const Target* target : view.world.FindAllOfType<Target>()) {
+        for (const Target* target : view.FindAll<Target>()) {
             const Vec2 at = target->object.Position();
             auto& picture = target->object.Require<BreakableSprite>();
             if (picture.unbreakable || at.x * hand.side < -kFarthestAcross) continue;
@@ -48,7 +49,8 @@ private:
 
     static void Move(const BotView& view, Hand& hand, platform::ArmIntent& arm) {
         if (hand.target) hand.eye.See(hand.target->object.Position(), view.seconds);
-        if (hand.target && hand.eye.HasNoticed()) hand.aim = hand.eye.Expect(kLeadSeconds);
+        if (hand.target && hand.eye.HasNoticed())
+            hand.aim = hand.eye.Expect(view.reactionSeconds + kLeadSeconds);
         arm = {.hand = HandPositionFor(hand.aim + Waver(view.seconds + hand.side) * kWaver),
                .speed = kHandSpeed};
     }

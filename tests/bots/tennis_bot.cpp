@@ -1,4 +1,5 @@
 #include "bots/support/racket_swing.h"
+#include "bots/support/sight.h"
 #include "games/ball/tennis/game_controller_tennis.h"
 
 namespace trellis::Tennis {
@@ -6,31 +7,34 @@ namespace {
 
 constexpr float kBodyUnitsPerCourtUnit = 20;
 constexpr float kMeetZ = 15;
-constexpr float kReactionSeconds = 0.2F;
+constexpr float kStrokeLeadSeconds = 0.2F;
 constexpr float kTimingScatter = 0.24F;
+constexpr float kAtRest = 0.5F;
 
-// Steps to where the ball will cross the baseline and swings upwards as it arrives. Like a person it is a
-// little early or late each time, which costs it the rally once that has become fast.
+// Watches the ball, steps to where it will cross the baseline and swings upwards as it arrives. Like a
+// person it is a little early or late each time, which costs it the rally once that has become fast.
 class TennisBot : public Bot {
 public:
     void Play(const BotView& view, platform::BodyIntent& body) override {
-        const TennisBall& ball = *GameController_Tennis::_instance->ball;
-        const Vec3 at = ball.CourtPosition();
-        const Vec3 velocity = ball.Velocity();
+        sight_.See(GameController_Tennis::_instance->ball->CourtPosition(), view.seconds);
+        if (!sight_.HasNoticed()) return;
+        const Vec3 at = sight_.Position();
+        const Vec3 velocity = sight_.Velocity();
         const bool incoming = velocity.z < -1;
-        const bool waiting = ball.CanHit() && at.z < kMeetZ;
-        const float secondsToMeet = incoming ? (kMeetZ - at.z) / velocity.z : 0;
-        const float meetX = incoming || waiting ? at.x + velocity.x * std::max(secondsToMeet, 0.F) : 0;
+        const bool waiting = glm::length(velocity) < kAtRest && at.z < kMeetZ;
+        // Planned from the moment the body will move.
+        const float secondsToMeet = incoming ? sight_.SecondsUntil(2, kMeetZ) - view.reactionSeconds : 0;
+        const float meetX = incoming || waiting ? sight_.Expect(std::max(secondsToMeet, 0.F)).x : 0;
         body.x = (meetX - TennisBall::kRacketOffset) * kBodyUnitsPerCourtUnit;
 
-        if (velocity.z > 1) lead_ = kReactionSeconds + nerves_.Range(-kTimingScatter, kTimingScatter);
-        const bool due = incoming && secondsToMeet / view.world.Time().Scale() < lead_;
-        swing_.Play(view, ball.CanHit() && (due || (waiting && !incoming)), body);
+        if (velocity.z > 1) lead_ = kStrokeLeadSeconds + nerves_.Range(-kTimingScatter, kTimingScatter);
+        swing_.Play(view, (incoming && secondsToMeet < lead_) || waiting, body);
     }
 
 private:
+    bots::Sight<Vec3> sight_;
     Rng nerves_;
-    float lead_ = kReactionSeconds;
+    float lead_ = kStrokeLeadSeconds;
     bots::RacketSwing swing_;
 };
 

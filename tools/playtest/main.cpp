@@ -57,6 +57,7 @@ bool RunPlay(const PlayOptions& options) {
               {"sim_ms_p99", Rounded(report.simMsP99)}};
     if (report.points) line["points"] = *report.points;
     if (!report.proofOfProgress.empty()) line["progress"] = report.proofOfProgress;
+    if (report.levelShown) line["level_shown"] = *report.levelShown;
     Print(line);
     return PrintErrors(report.errors);
 }
@@ -152,7 +153,7 @@ void AddPlayOptions(CLI::App& command, PlayOptions& options) {
     command.add_option("--level", options.level, "From 0");
     command.add_option("--seed", options.seed, "Of the game's draws and the body's jitter");
     command.add_option("--body", options.body, "Who plays; a file loops")
-        ->type_name("bot|idle|noise|FILE.csv|VIDEO");
+        ->type_name("bot|novice|idle|noise|FILE.csv|VIDEO");
     command.add_option("--seconds", options.seconds, "Stop after so much play")->check(CLI::PositiveNumber);
     AddScreenOptions(command, options.persian, options.width, options.height);
     command.add_option("--shots", options.shotsFolder, "Save screenshots and a contact sheet")

@@ -51,7 +51,7 @@ std::unique_ptr<Bot> RequireBot(const std::string& id) {
 
 // Null for a body that is the session's own player.
 std::unique_ptr<platform::BodyFeed> OpenFeed(const PlayOptions& options) {
-    if (options.body == "bot" || options.body == "idle") return nullptr;
+    if (options.body == "bot" || options.body == "novice" || options.body == "idle") return nullptr;
     if (options.body == "noise") return std::make_unique<platform::NoiseFeed>(options.seed);
     if (options.body.ends_with(".csv")) return std::make_unique<platform::ClipFeed>(options.body);
     if (std::filesystem::is_regular_file(options.body)) return platform::SimulatedCamera(options.body);
@@ -67,9 +67,12 @@ public:
           feed_(OpenFeed(options)),
           album_(album),
           expectedSeconds_(expectedSeconds),
-          session_(
-              {.seed = options.seed, .persian = options.persian, .screen = {options.width, options.height}}) {
-        if (options.body == "bot") session_.UseBot(RequireBot(options.id));
+          session_({.seed = options.seed,
+                    .persian = options.persian,
+                    .screen = {options.width, options.height},
+                    .body = options.body == "novice" ? platform::NoviceProfile(options.seed)
+                                                     : platform::BodyProfile{}}) {
+        if (options.body == "bot" || options.body == "novice") session_.UseBot(RequireBot(options.id));
     }
 
     PlayReport Go() {
@@ -119,8 +122,10 @@ private:
     void ReadResult() {
         report_.stars = session_.EndStars();
         report_.ended = report_.stars.has_value();
-        if (const Bot* bot = session_.CurrentBot())
+        if (const Bot* bot = session_.CurrentBot()) {
             report_.proofOfProgress = bot->ProofOfProgress(session_.GetWorld());
+            report_.levelShown = bot->LevelShown(session_.GetWorld());
+        }
         const HudCanvas& hud = session_.Hud();
         report_.score = hud.Score();
         if (session_.Controller().winLoseGame) report_.points = {hud.PlayerPoints(), hud.OpponentPoints()};

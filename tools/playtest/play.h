@@ -22,7 +22,8 @@ struct PlayOptions {
     std::string id;
     int level = 0;
     std::uint32_t seed = 1;
-    // "bot", "idle", "noise", a motion clip's file, or a video or photo to play as the camera.
+    // "bot", "novice" (the bot with a first-timer's slower body and eyes), "idle", "noise", a motion clip's
+    // file, or a video or photo to play as the camera.
     std::string body = "bot";
     // The longest that the play may take. A game with no end gets 120 by default.
     std::optional<float> seconds;
@@ -42,6 +43,8 @@ struct PlayReport {
     std::optional<std::pair<int, int>> points;
     // The bot's own, in a game that grades nothing.
     std::string proofOfProgress;
+    // The game's own level at the end, in a game that grades nothing but climbs levels.
+    std::optional<int> levelShown;
     // Real seconds from the start.
     float seconds = 0;
     std::vector<std::string> errors;

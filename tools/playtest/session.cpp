@@ -40,8 +40,9 @@ const char* CategoryId(Category category) {
 }
 
 Session::Session(const SessionOptions& options)
-    : seed_(options.seed),
+    : profile_(options.body),
       app_({.english = !options.persian, .seed = options.seed, .extraGames = options.extraGames}) {
+    profile_.seed = options.seed;
     app_.services.screen = options.screen;
     app_.services.input.pointer = kOffScreen;
     if (options.allLevelsOpen) OpenAllLevels(app_.world);
@@ -72,13 +73,29 @@ void Session::LetBotPlay() {
     const Handle<GameController> game = GameController::instace;
     const double now = app_.world.Time().RealNow();
     if (!game || game->isMenu || game->_gameEnded) {
-        if (std::exchange(botStartedAt_, std::nullopt)) skeleton.intent = {};
+        if (std::exchange(botStartedAt_, std::nullopt)) ForgetBotIntent();
         return;
     }
     if (!botStartedAt_ && game->_gameStarted) botStartedAt_ = now;
     if (!botStartedAt_) return;
     const auto seconds = static_cast<float>(now - *botStartedAt_);
-    bot_->Play({app_.world, skeleton.Pose(), skeleton.IsAirborne(), seconds}, skeleton.intent);
+    bot_->Play({app_.world, skeleton.Pose(), skeleton.IsAirborne(), seconds, profile_.reactionSeconds},
+               botIntent_);
+    decisions_.push_back({now, botIntent_});
+    // A jump is asked for once; the body takes it when it gets there.
+    botIntent_.jump = false;
+    for (; !decisions_.empty() && decisions_.front().at <= now - profile_.reactionSeconds + 1e-6;
+         decisions_.pop_front()) {
+        const bool jumpPending = skeleton.intent.jump;
+        skeleton.intent = decisions_.front().intent;
+        skeleton.intent.jump |= jumpPending;
+    }
+}
+
+void Session::ForgetBotIntent() {
+    botIntent_ = {};
+    decisions_.clear();
+    if (player_) player_->skeleton.intent = {};
 }
 
 void Session::Pass(float seconds) {
@@ -178,7 +195,7 @@ std::optional<int> Session::EndStars() const {
 
 platform::BodyIntent& Session::Body() {
     if (!player_) {
-        auto feed = std::make_unique<platform::SkeletonFeed>(platform::TrackerFlaws{.seed = seed_});
+        auto feed = std::make_unique<platform::SkeletonFeed>(profile_);
         player_ = feed.get();
         app_.services.body = std::move(feed);
     }
@@ -187,6 +204,8 @@ platform::BodyIntent& Session::Body() {
 
 void Session::UseBot(std::unique_ptr<Bot> bot) {
     if (!calibrating_) Body() = {};
+    botIntent_ = {};
+    decisions_.clear();
     bot_ = std::move(bot);
     botStartedAt_.reset();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 
@@ -26,6 +27,8 @@ struct SessionOptions {
     platform::Screen screen;
     bool allLevelsOpen = true;
     std::vector<GameEntry> extraGames;
+    // The simulated player's, whose seed is the session's.
+    platform::BodyProfile body;
 };
 
 // The real application without a display, on a simulated clock and with settings that are thrown away.
@@ -87,15 +90,25 @@ private:
     void Expect(const std::function<bool()>& condition, std::string_view what);
     PointerTarget* FindReachable(std::string_view name);
     void LetBotPlay();
+    void ForgetBotIntent();
     [[noreturn]] static void ThrowMissing(const char* type);
 
+    // What the bot decided, on its way to the skeleton, which gets each only a reaction time later.
+    struct Decision {
+        double at = 0;
+        platform::BodyIntent intent;
+    };
+
     platform::ErrorCapture errors_;
-    std::uint32_t seed_;
+    platform::BodyProfile profile_;
     Application app_;
     // Owned by the services; null while another feed has its place.
     platform::SkeletonFeed* player_ = nullptr;
     bool calibrating_ = true;
     std::unique_ptr<Bot> bot_;
+    // What the bot last put in its body, which it keeps.
+    platform::BodyIntent botIntent_;
+    std::deque<Decision> decisions_;
     std::optional<double> botStartedAt_;
     double lastStepCpuMs_ = 0;
 };

@@ -14,6 +14,8 @@ struct GameLevel {
     std::string id;
     int level = 0;
     bool graded = true;
+    // Of the game.
+    int levels = 1;
 };
 
 enum class Levels { First, All };
@@ -22,7 +24,8 @@ inline std::vector<GameLevel> EveryGame(Levels levels) {
     std::vector<GameLevel> cases;
     for (const playtest::GameSummary& game : playtest::ListGames()) {
         const int count = levels == Levels::All ? game.levels : 1;
-        for (int level = 0; level < count; ++level) cases.push_back({game.id, level, game.graded});
+        for (int level = 0; level < count; ++level)
+            cases.push_back({game.id, level, game.graded, game.levels});
     }
     return cases;
 }
