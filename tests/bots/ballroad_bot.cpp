@@ -12,6 +12,8 @@ constexpr float kBodyUnitsPerRoadUnit = 60;
 constexpr float kCatchingX = 0.3F;
 constexpr float kDaring = 0.5F;
 constexpr float kDiamondInReach = 4;
+// From the body's first move to the camera's seeing it there.
+constexpr float kBodySeconds = 0.15F;
 
 // Keeps the row of obstacles between the balls, following a swaying one where it has seen it go, and
 // edges towards a diamond as far as the row allows.
@@ -20,7 +22,8 @@ public:
     void Play(const BotView& view, platform::BodyIntent& body) override {
         const GameController_BallRoad& game = *GameController_BallRoad::_instance;
         const float ballZ = game.player->object.Position().z;
-        float x = RowX(view, game, ballZ + game.player->moveForwardSpeed * view.reactionSeconds);
+        const float ahead = view.reactionSeconds + kBodySeconds;
+        float x = RowX(view, game, ballZ + game.player->moveForwardSpeed * ahead);
         for (const Diamond* diamond : view.FindAll<Diamond>()) {
             const Vec3 at = diamond->object.Position();
             if (at.z < ballZ || at.z > ballZ + kDiamondInReach) continue;
@@ -47,7 +50,7 @@ private:
             highest_ = std::max(highest_, x);
             sight_.See(Vec2(x, 0), view.seconds);
             if (!sight_.HasNoticed()) return x;
-            return Clamp(sight_.Expect(view.reactionSeconds).x, lowest_, highest_);
+            return Clamp(sight_.Expect(view.reactionSeconds + kBodySeconds).x, lowest_, highest_);
         }
         return 0;
     }

@@ -7,8 +7,8 @@ namespace {
 
 constexpr float kCirclesPerSecond = 1.1F;
 constexpr float kGlanceSeconds = 0.3F;
-constexpr float kLookAhead = 9;
-constexpr float kLeanPerDegree = 0.95F;
+constexpr float kLookAhead = 15;
+constexpr float kLeanPerDegree = 0.6F;
 constexpr float kMostLean = 28;
 constexpr float kLeanScatter = 4;
 

@@ -5,8 +5,9 @@
 namespace trellis::CarRace {
 namespace {
 
-constexpr float kLookAheadSeconds = 0.8F;
-constexpr float kTiltPerDegreeOff = 2;
+// Far enough that a late hand still turns in time.
+constexpr float kLookAheadSeconds = 1.2F;
+constexpr float kTiltPerDegreeOff = 1.2F;
 constexpr float kSlack = 16;  // Of the wheel, which a driver soon learns to take up.
 constexpr float kMostTilt = 75;
 constexpr float kHandRate = 10;

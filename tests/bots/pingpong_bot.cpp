@@ -9,7 +9,7 @@ namespace {
 constexpr float kBodyUnitsPerCourtUnit = 100;
 constexpr float kHandY = 160;
 constexpr float kHandBesideHips = 230;
-constexpr float kHandSpeed = 1500;
+constexpr float kHandSpeed = 2500;
 constexpr float kStrokeSeconds = 0.45F;
 constexpr float kAtRest = 0.3F;
 

@@ -31,9 +31,10 @@ public:
         wasOutgoing_ = outgoing;
 
         const bool mine = mineNext_ && velocity.z < -1;
-        const float secondsToMeet =
-            mine ? std::max(sight_.SecondsUntil(2, kMeetZ) - view.reactionSeconds, 0.F) : 0;
-        const float meetX = mine || resting ? sight_.Expect(secondsToMeet).x : 0;
+        const float untilMeeting = mine ? std::max(sight_.SecondsUntil(2, kMeetZ), 0.F) : 0;
+        const float meetX = mine || resting ? sight_.Expect(untilMeeting).x : 0;
+        // Counted from the moment when the body will move.
+        const float secondsToMeet = untilMeeting - view.reactionSeconds;
         body.x = (Clamp(meetX, 3 - kHalfWidth, kHalfWidth - 3) - kRacketAhead) * kBodyUnitsPerCourtUnit;
         const bool swing = resting || (mine && secondsToMeet < kStrokeLeadSeconds);
         if (swing) swungAt_ = view.seconds;

@@ -22,9 +22,10 @@ public:
         const Vec3 velocity = sight_.Velocity();
         const bool incoming = velocity.z < -1;
         const bool waiting = glm::length(velocity) < kAtRest && at.z < kMeetZ;
-        // Planned from the moment the body will move.
-        const float secondsToMeet = incoming ? sight_.SecondsUntil(2, kMeetZ) - view.reactionSeconds : 0;
-        const float meetX = incoming || waiting ? sight_.Expect(std::max(secondsToMeet, 0.F)).x : 0;
+        const float untilMeeting = incoming ? sight_.SecondsUntil(2, kMeetZ) : 0;
+        const float meetX = incoming || waiting ? sight_.Expect(std::max(untilMeeting, 0.F)).x : 0;
+        // Counted from the moment when the body will move.
+        const float secondsToMeet = untilMeeting - view.reactionSeconds;
         body.x = (meetX - TennisBall::kRacketOffset) * kBodyUnitsPerCourtUnit;
 
         if (velocity.z > 1) lead_ = kStrokeLeadSeconds + nerves_.Range(-kTimingScatter, kTimingScatter);
