@@ -1,3 +1,5 @@
+#include <map>
+
 #include "bots/support/sight.h"
 #include "games/ball/ball_road/game_controller_ball_road.h"
 #include "games/ball/ball_road/obstacle_manager.h"
@@ -12,18 +14,18 @@ constexpr float kBodyUnitsPerRoadUnit = 60;
 constexpr float kCatchingX = 0.3F;
 constexpr float kDaring = 0.5F;
 constexpr float kDiamondInReach = 4;
-// From the body's first move to the camera's seeing it there.
-constexpr float kBodySeconds = 0.15F;
+// From the body's first move to the camera's seeing it there, and the step across.
+constexpr float kBodySeconds = 0.25F;
 
-// Keeps the row of obstacles between the balls, following a swaying one where it has seen it go, and
-// edges towards a diamond as far as the row allows.
+// Keeps the row of obstacles between the balls where the balls will be when its body gets there, following a
+// swaying one the way that it has seen it go, and edges towards a diamond as far as the row allows.
 class BallRoadBot : public Bot {
 public:
     void Play(const BotView& view, platform::BodyIntent& body) override {
         const GameController_BallRoad& game = *GameController_BallRoad::_instance;
-        const float ballZ = game.player->object.Position().z;
         const float ahead = view.reactionSeconds + kBodySeconds;
-        float x = RowX(view, game, ballZ + game.player->moveForwardSpeed * ahead);
+        const float ballZ = game.player->object.Position().z;
+        float x = RowX(view, game, ballZ + game.player->moveForwardSpeed * ahead, ahead);
         for (const Diamond* diamond : view.FindAll<Diamond>()) {
             const Vec3 at = diamond->object.Position();
             if (at.z < ballZ || at.z > ballZ + kDiamondInReach) continue;
@@ -35,29 +37,35 @@ public:
     }
 
 private:
-    // Where the next obstacle at about `z` will be when the body gets there: it carries on the way that it
-    // was seen going, within the width over which it has been seen to sway.
-    float RowX(const BotView& view, const GameController_BallRoad& game, float z) {
+    struct Watched {
+        bots::Sight<Vec2> sight;
+        float lowest = 1e6F, highest = -1e6F;
+    };
+
+    // The row's x at `z`, between the obstacles on either side of it, each where it will have swayed to.
+    float RowX(const BotView& view, const GameController_BallRoad& game, float z, float ahead) {
+        std::map<const Object*, Watched> stillSeen;
+        std::optional<Vec2> before, after;
         for (const Object* child : game.obstacleManager->object.Children()) {
-            if (!child->Get<Obstacle>() || child->Position().z <= z - 0.35F) continue;
-            if (child != next_) {
-                next_ = child;
-                sight_.LookAway();
-                lowest_ = highest_ = child->Position().x;
-            }
-            const float x = child->Position().x;
-            lowest_ = std::min(lowest_, x);
-            highest_ = std::max(highest_, x);
-            sight_.See(Vec2(x, 0), view.seconds);
-            if (!sight_.HasNoticed()) return x;
-            return Clamp(sight_.Expect(view.reactionSeconds + kBodySeconds).x, lowest_, highest_);
+            if (!child->Get<Obstacle>()) continue;
+            const Vec3 at = child->Position();
+            Watched& watched = stillSeen[child] = std::move(watched_[child]);
+            watched.sight.See(Vec2(at.x, 0), view.seconds);
+            watched.lowest = std::min(watched.lowest, at.x);
+            watched.highest = std::max(watched.highest, at.x);
+            const float x = watched.sight.HasNoticed()
+                                ? Clamp(watched.sight.Expect(ahead).x, watched.lowest, watched.highest)
+                                : at.x;
+            if (at.z <= z && (!before || at.z > before->y)) before = Vec2(x, at.z);
+            if (at.z > z && (!after || at.z < after->y)) after = Vec2(x, at.z);
         }
-        return 0;
+        watched_ = std::move(stillSeen);
+        if (before && after) return Lerp(before->x, after->x, InverseLerp(before->y, after->y, z));
+        if (after) return after->x;
+        return before ? before->x : 0;
     }
 
-    const Object* next_ = nullptr;
-    bots::Sight<Vec2> sight_;
-    float lowest_ = 0, highest_ = 0;
+    std::map<const Object*, Watched> watched_;
 };
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 // It lets a monster come a few steps, which is the time that a person needs to read its arrow.
 constexpr float kNoticeZ = kLaneLength - 2;
 constexpr float kItemComesFirstWithin = 9;
-constexpr float kWindUpSeconds = 0.8F;
+constexpr float kWindUpSeconds = 0.7F;
 constexpr float kStrokeSeconds = 0.5F;
 constexpr float kWindUpSpeed = 900;
 constexpr float kStrokeSpeed = 2600;
@@ -43,13 +43,19 @@ public:
         const Walker* goal = item ? item : enemy;
         if (goal) body.x = goal->object.Position().x / kLaneWidth * kStepPerLane;
 
-        if (enemy != target_.Get() || view.seconds - since_ > kWindUpSeconds + kStrokeSeconds)
+        const std::string_view kind = enemy ? std::string_view(enemy->object.tag) : "";
+        // A new arrow is a new swipe, begun again.
+        if (enemy != target_.Get() || kind != kind_ ||
+            view.seconds - since_ > kWindUpSeconds + kStrokeSeconds)
             since_ = view.seconds;
         target_ = enemy;
+        kind_ = kind;
         if (!enemy) return;
-        const auto kind = std::ranges::find(kKinds, enemy->object.tag, &Kind::tag);
-        const Swipe& swipe = kSwipes.at(kind - kKinds.begin());
-        const bool inLane = std::abs(body.x / kStepPerLane * kLaneWidth - enemy->object.Position().x) < 1;
+        const auto drawn = std::ranges::find(kKinds, kind, &Kind::tag);
+        const Swipe& swipe = kSwipes.at(drawn - kKinds.begin());
+        // Where its hips are, which it feels; its intent runs a reaction time ahead of them.
+        const float hips = (view.pose[BodyPointIndex::LeftHip].x + view.pose[BodyPointIndex::RightHip].x) / 2;
+        const bool inLane = std::abs(hips / kStepPerLane * kLaneWidth - enemy->object.Position().x) < 1;
         const bool striking = inLane && view.seconds - since_ > kWindUpSeconds;
         body.rightArm = {.fromShoulder = striking ? swipe.to : swipe.from,
                          .speed = striking ? kStrokeSpeed : kWindUpSpeed};
@@ -57,6 +63,7 @@ public:
 
 private:
     Handle<const Walker> target_;
+    std::string kind_;
     float since_ = 0;
 };
 
