@@ -22,6 +22,7 @@ public:
     void Play(const BotView& view, platform::BodyIntent& body) override {
         if (!runner_) runner_ = view.Find<Runner>();
         now_ = view.seconds;
+        reaction_ = view.reactionSeconds;
         at_ = runner_->object.Position();
         body.jumpHeight = kJumpHeight;
         if (runner_->isTutorial) {
@@ -55,7 +56,7 @@ private:
         const auto& obstacle = trap->Require<Obstacle>();
         if (obstacle.block) {
             lane_ = lane_ == 0 ? std::copysign(kLaneWidth, at_.x) : 0;
-        } else if (SecondsTo(*trap) < lead_) {
+        } else if (SecondsTo(*trap) < lead_ + reaction_) {
             answered_ = trap;
             lead_ = kMoveLeadSeconds + nerves_.Range(-kTimingScatter, kTimingScatter);
             body.jump = obstacle.jump;
@@ -66,7 +67,7 @@ private:
     bool IsWorthAStep(const Object& item) const {
         if (item.tag == kObstacleTag || item.ChildCount() == 0) return false;
         const float x = item.Position().x;
-        return x == lane_ || SecondsTo(item) > kStepSeconds * std::abs(x - at_.x) / kLaneWidth;
+        return x == lane_ || SecondsTo(item) > reaction_ + kStepSeconds * std::abs(x - at_.x) / kLaneWidth;
     }
 
     float SecondsTo(const Object& item) const { return (item.Position().z - at_.z) / runner_->speed; }
@@ -87,6 +88,7 @@ private:
     Rng nerves_;
     Vec3 at_{0};
     float now_ = 0;
+    float reaction_ = 0;
     float lane_ = 0;
     float lead_ = kMoveLeadSeconds;
     float crouchedAt_ = -10;
