@@ -28,8 +28,9 @@ constexpr float kSpotZ = -2.6F;
 const Vec3 kStrikerWaits{-1.1F, 0, kSpotZ - 0.9F};
 const Vec3 kStrikerKicks{-0.5F, 0, kSpotZ - 0.35F};
 const Vec3 kStrikerAside{-3.4F, 0, kSpotZ - 0.2F};
-// With the kick's force, this brings every shot to the goal below the bar.
-constexpr float kBallMass = 1.1F;
+// With the kick's force, this brings every shot to the goal below the bar and no higher than a keeper's
+// raised gloves reach.
+constexpr float kBallMass = 1.2F;
 
 // The striker's run-up and the answers of the crowd, the ball and the net.
 class ShotEffects : public Component, public ContactListener {
