@@ -1,3 +1,5 @@
+#include "bots/support/sight.h"
+#include "frame/hud/move_demo.h"
 #include "games/riding/lane_runner/level_generator.h"
 #include "games/riding/lane_runner/obstacle.h"
 #include "games/riding/lane_runner/runner.h"
@@ -14,9 +16,17 @@ constexpr float kTimingScatter = 0.12F;
 constexpr float kReadingSeconds = 1.2F;
 constexpr float kCrouchSeconds = 1.1F;
 constexpr float kJumpHeight = 170;
+// Knees bent before a jump, so that the shoulders rise far enough to be seen as one, though not so
+// fast that the dip looks like a slide.
+constexpr float kDip = 0.25F;
+constexpr float kDipSeconds = 0.12F;
+// A jump or a slide slows the run, and the runner stops a while at a hit; the pace that a player learns is
+// the one between them.
+constexpr float kMoveSeconds = 1.4F;
 
 // Heads for the next coins that it can reach in time, and jumps, slides or steps aside for what is in its
-// lane, a little early or late each time.
+// lane, a little early or late each time. It judges how soon things come from how fast it has seen the
+// runner go.
 class RunnerBot : public Bot {
 public:
     void Play(const BotView& view, platform::BodyIntent& body) override {
@@ -24,29 +34,47 @@ public:
         now_ = view.seconds;
         reaction_ = view.reactionSeconds;
         at_ = runner_->object.Position();
+        Pace();
         body.jumpHeight = kJumpHeight;
-        if (runner_->isTutorial) {
-            Learn(body);
-        } else if (runner_->isRunning) {
-            Run(body);
-        }
+        if (!Learn()) Run();
         body.x = lane_ * Runner::kShoulderUnitsPerTrackUnit;
+        if (dipping_ && now_ - movedAt_ >= kDipSeconds) {
+            dipping_ = false;
+            body.jump = true;
+        }
         // Down fast, and up slowly enough not to be taken for a jump.
-        body.squat = Clamp01(1 - (now_ - crouchedAt_ - kCrouchSeconds) / 0.8F) * 0.8F;
+        body.squat = dipping_ ? kDip : Clamp01(1 - (now_ - crouchedAt_ - kCrouchSeconds) / 0.8F) * 0.8F;
     }
 
 private:
-    void Learn(platform::BodyIntent& body) {
-        const int lesson = runner_->tutorial->state;
+    // Does what a lesson's picture shows, once it has read it; false while none is shown.
+    bool Learn() {
+        int lesson = Tutorial::kWaiting;
+        if (const Tutorial* tutorial = runner_->tutorial.Get()) {
+            const std::array frames{tutorial->frame1, tutorial->frame2, tutorial->frame3};
+            for (int i = 0; i < 3; ++i) {
+                if (frames[i] && frames[i]->object.IsActiveInHierarchy()) lesson = Tutorial::kSteer + i;
+            }
+        }
         if (std::exchange(lesson_, lesson) != lesson) triedAt_ = now_;
-        if (now_ - triedAt_ < kReadingSeconds || runner_->Time().Scale() == 1) return;
+        if (lesson == Tutorial::kWaiting) return false;
+        if (now_ - triedAt_ < kReadingSeconds) return true;
         triedAt_ = now_;
         if (lesson == Tutorial::kSteer) lane_ = kLaneWidth;
-        if (lesson == Tutorial::kJump) body.jump = true;
-        if (lesson == Tutorial::kSlide) crouchedAt_ = now_;
+        if (lesson == Tutorial::kJump) Jump();
+        if (lesson == Tutorial::kSlide) crouchedAt_ = movedAt_ = now_;
+        return true;
     }
 
-    void Run(platform::BodyIntent& body) {
+    void Pace() {
+        sight_.See(at_, now_);
+        if (!sight_.HasNoticed() || now_ - movedAt_ < kMoveSeconds) return;
+        const float seen = sight_.Velocity().z;
+        if (seen < 1) return;
+        pace_ = pace_ == 0 ? seen : Lerp(pace_, seen, 0.05F);
+    }
+
+    void Run() {
         const Object* trap = Next([](const Object& item) { return item.tag == kObstacleTag; }, -0.6F);
         const bool committed = trap && trap == answered_.Get();
         const Object* coins = Next([&](const Object& item) { return IsWorthAStep(item); }, -1);
@@ -56,12 +84,20 @@ private:
         const auto& obstacle = trap->Require<Obstacle>();
         if (obstacle.block) {
             lane_ = lane_ == 0 ? std::copysign(kLaneWidth, at_.x) : 0;
-        } else if (SecondsTo(*trap) < lead_ + reaction_) {
+        } else if (SecondsTo(*trap) < lead_ + reaction_ + (obstacle.jump ? kDipSeconds : 0)) {
             answered_ = trap;
             lead_ = kMoveLeadSeconds + nerves_.Range(-kTimingScatter, kTimingScatter);
-            body.jump = obstacle.jump;
-            if (!obstacle.jump) crouchedAt_ = now_;
+            if (obstacle.jump) {
+                Jump();
+            } else {
+                crouchedAt_ = movedAt_ = now_;
+            }
         }
+    }
+
+    void Jump() {
+        dipping_ = true;
+        movedAt_ = now_;
     }
 
     bool IsWorthAStep(const Object& item) const {
@@ -70,7 +106,7 @@ private:
         return x == lane_ || SecondsTo(item) > reaction_ + kStepSeconds * std::abs(x - at_.x) / kLaneWidth;
     }
 
-    float SecondsTo(const Object& item) const { return (item.Position().z - at_.z) / runner_->speed; }
+    float SecondsTo(const Object& item) const { return (item.Position().z - at_.z) / std::max(pace_, 1.F); }
 
     template <class Wanted>
     const Object* Next(Wanted wanted, float fromZ) const {
@@ -86,6 +122,10 @@ private:
     Handle<const Runner> runner_;
     Handle<const Object> answered_;
     Rng nerves_;
+    bots::Sight<Vec3> sight_;
+    float pace_ = 0;
+    float movedAt_ = -10;
+    bool dipping_ = false;
     Vec3 at_{0};
     float now_ = 0;
     float reaction_ = 0;
