@@ -25,7 +25,7 @@ struct Level {
 // clang-format off
 inline const std::array<Level, 5> kLevels{{
     {.theme = art::Theme::Park, .road = art::kAsphalt, .barrier = art::kBlue,
-     .oppSpeed = 19, .oppAccel = 4, .bestTime = 59,
+     .oppSpeed = 18.6F, .oppAccel = 4, .bestTime = 59,
      .apexes = {{-60, 115, 50}, {62, 115, 50}, {36, 0, 110}, {62, -115, 50}, {-60, -115, 50}},
      .boostPads = {{275, 0}, {552, 0}},
      .puddles = {{190, 2}, {430, -2}},
