@@ -1,3 +1,6 @@
+#include <deque>
+#include <map>
+
 #include "games/riding/rocket_flight/game_controller_rocket_fly.h"
 #include "games/riding/rocket_flight/levels.h"
 #include "games/riding/rocket_flight/player.h"
@@ -14,10 +17,31 @@ constexpr float kLag = 0.3F;
 constexpr float kClimbSpeed = 8;
 constexpr float kFullSquat = 300;
 
-// A few times a second, picks the height that misses most dangers and meets the next prize.
+// How fast something goes across, from where it was seen over the last half second. The rocket and the
+// bullets move with the physics, which does not step every frame, so a shorter look would stutter.
+class Pace {
+public:
+    void See(float x, float now) {
+        seen_.push_back({x, now});
+        while (seen_.size() > 2 && now - seen_[1].y >= kStudySeconds) seen_.pop_front();
+    }
+    bool HasNoticed() const {
+        return seen_.size() >= 2 && seen_.back().y - seen_.front().y >= kStudySeconds / 2;
+    }
+    // Needs HasNoticed.
+    float Speed() const { return (seen_.back().x - seen_.front().x) / (seen_.back().y - seen_.front().y); }
+
+private:
+    static constexpr float kStudySeconds = 0.5F;
+    std::deque<Vec2> seen_;
+};
+
+// A few times a second, picks the height that misses most dangers and meets the next prize. It judges how
+// fast the rocket flies and the bullets come from where it has seen them.
 class RocketBot : public Bot {
 public:
     void Play(const BotView& view, platform::BodyIntent& body) override {
+        Watch(view);
         if (view.seconds >= nextLook_) {
             nextLook_ = view.seconds + kSecondsBetweenLooks;
             Choose(view.world);
@@ -27,6 +51,25 @@ public:
     }
 
 private:
+    void Watch(const BotView& view) {
+        rocket_.See(Game::_instance->player->object.Position().x, view.seconds);
+        std::map<const Object*, Pace> stillSeen;
+        for (const Object* bullet : view.world.FindAllWithTag(kEnemyTag)) {
+            if (!bullet->Get<Bullet>()) continue;
+            stillSeen[bullet] = bullets_[bullet];
+            stillSeen[bullet].See(bullet->Position().x, view.seconds);
+        }
+        bullets_ = std::move(stillSeen);
+    }
+
+    // Towards the rocket, in units a second.
+    float Closing(const Object& thing) const {
+        const float flying = rocket_.HasNoticed() ? rocket_.Speed() : 0;
+        const auto bullet = bullets_.find(&thing);
+        if (bullet == bullets_.end() || !bullet->second.HasNoticed()) return flying;
+        return flying - bullet->second.Speed();
+    }
+
     void Choose(const World& world) {
         std::vector<Object*> things;
         for (const char* tag : {kEnemyTag, kCoinTag, kDiamondTag}) {
@@ -43,12 +86,9 @@ private:
         }
     }
 
-    static float Worth(const Object& thing, float aim) {
-        const Player& rocket = *Game::_instance->player;
-        const Vec3 from = rocket.object.Position();
-        const auto* bullet = thing.Get<Bullet>();
-        const float seconds =
-            (thing.Position().x - from.x) / (rocket.speed + (bullet ? std::abs(bullet->speed) : 0));
+    float Worth(const Object& thing, float aim) const {
+        const Vec3 from = Game::_instance->player->object.Position();
+        const float seconds = (thing.Position().x - from.x) / std::max(Closing(thing), 0.5F);
         if (seconds < 0 || seconds > kSecondsForeseen) return 0;
         const auto gapAfter = [&](float time) {
             return std::abs(MoveTowards(from.y, aim, kClimbSpeed * std::max(0.F, time - kLag)) -
@@ -60,6 +100,8 @@ private:
         return -(2.2F - seconds) * InverseLerp(1, 0.3F, clearance);
     }
 
+    Pace rocket_;
+    std::map<const Object*, Pace> bullets_;
     float nextLook_ = 0;
     float aim_ = Game::kLowestY;
     float hipsAt_ = Game::kLowestY;
