@@ -1,5 +1,6 @@
 #include <map>
 
+#include "bots/support/pace.h"
 #include "bots/support/sight.h"
 #include "games/ball/ball_road/game_controller_ball_road.h"
 #include "games/ball/ball_road/obstacle_manager.h"
@@ -25,7 +26,9 @@ public:
         const GameController_BallRoad& game = *GameController_BallRoad::_instance;
         const float ahead = view.reactionSeconds + kBodySeconds;
         const float ballZ = game.player->object.Position().z;
-        float x = RowX(view, game, ballZ + game.player->moveForwardSpeed * ahead, ahead);
+        rolling_.See(ballZ, view.seconds);
+        const float speed = rolling_.HasNoticed() ? rolling_.Speed() : 0;
+        float x = RowX(view, game, ballZ + speed * ahead, ahead);
         for (const Diamond* diamond : view.FindAll<Diamond>()) {
             const Vec3 at = diamond->object.Position();
             if (at.z < ballZ || at.z > ballZ + kDiamondInReach) continue;
@@ -66,6 +69,7 @@ private:
     }
 
     std::map<const Object*, Watched> watched_;
+    bots::Pace rolling_;
 };
 
 }  // namespace

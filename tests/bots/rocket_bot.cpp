@@ -1,6 +1,6 @@
-#include <deque>
 #include <map>
 
+#include "bots/support/pace.h"
 #include "games/riding/rocket_flight/game_controller_rocket_fly.h"
 #include "games/riding/rocket_flight/levels.h"
 #include "games/riding/rocket_flight/player.h"
@@ -16,25 +16,6 @@ constexpr float kSecondsForeseen = 1.6F;
 constexpr float kLag = 0.3F;
 constexpr float kClimbSpeed = 8;
 constexpr float kFullSquat = 300;
-
-// How fast something goes across, from where it was seen over the last half second. The rocket and the
-// bullets move with the physics, which does not step every frame, so a shorter look would stutter.
-class Pace {
-public:
-    void See(float x, float now) {
-        seen_.push_back({x, now});
-        while (seen_.size() > 2 && now - seen_[1].y >= kStudySeconds) seen_.pop_front();
-    }
-    bool HasNoticed() const {
-        return seen_.size() >= 2 && seen_.back().y - seen_.front().y >= kStudySeconds / 2;
-    }
-    // Needs HasNoticed.
-    float Speed() const { return (seen_.back().x - seen_.front().x) / (seen_.back().y - seen_.front().y); }
-
-private:
-    static constexpr float kStudySeconds = 0.5F;
-    std::deque<Vec2> seen_;
-};
 
 // A few times a second, picks the height that misses most dangers and meets the next prize. It judges how
 // fast the rocket flies and the bullets come from where it has seen them.
@@ -53,7 +34,7 @@ public:
 private:
     void Watch(const BotView& view) {
         rocket_.See(Game::_instance->player->object.Position().x, view.seconds);
-        std::map<const Object*, Pace> stillSeen;
+        std::map<const Object*, bots::Pace> stillSeen;
         for (const Object* bullet : view.world.FindAllWithTag(kEnemyTag)) {
             if (!bullet->Get<Bullet>()) continue;
             stillSeen[bullet] = bullets_[bullet];
@@ -100,8 +81,8 @@ private:
         return -(2.2F - seconds) * InverseLerp(1, 0.3F, clearance);
     }
 
-    Pace rocket_;
-    std::map<const Object*, Pace> bullets_;
+    bots::Pace rocket_;
+    std::map<const Object*, bots::Pace> bullets_;
     float nextLook_ = 0;
     float aim_ = Game::kLowestY;
     float hipsAt_ = Game::kLowestY;
