@@ -17,7 +17,7 @@ struct Level {
 };
 
 inline constexpr std::array<Level, 8> kLevels{{
-    {true, {{48, 88, 128}}, art::Theme::Stage, art::kTeal, art::music::kDance},
+    {true, {{58, 88, 120}}, art::Theme::Stage, art::kTeal, art::music::kDance},
     {false, {{12, 22, 31}}, art::Theme::Blossom, art::kPink, art::music::kCalm},
     {true, {{49, 90, 130}}, art::Theme::Beach, art::kOrange, art::music::kIsland},
     {false, {{15, 27, 39}}, art::Theme::Autumn, art::kTeal, art::music::kCalm},
