@@ -19,6 +19,7 @@ public:
     void EndTime() override;
     void CorrectHit() override;
     void OutBall() override;
+    void OnServeTaken() override;
 
     // Waits for a serve, in place of any earlier wait.
     void StartCheckSwing();

@@ -100,6 +100,23 @@ TEST(TableTennis, ADeadBallIsServedAgainWithNoPoint) {
         0, [&] { return play.ball.IsMoving(); }, 1));
 }
 
+// Were the serve check still waiting, the racquet over the ball would serve it back from the far end.
+TEST(TableTennis, AServeThatIsKeptWaitingIsTheOpponentsAndTheRacquetCannotTakeItBack) {
+    TablePlay play(kHandVersusLevel);
+    int strokes = 0;
+    play.ball.OnPlayerHit.Connect(play.game, [&](float) { ++strokes; });
+    const float patience = play.game.secondsToServe / play.game._initTimeScale;
+    play.Pass(patience + 0.5F);
+    ASSERT_FALSE(play.ball.IsMoving());
+    EXPECT_GT(play.ball.CourtPosition().z, TableTennisBall::kFarEndZ - 1);
+    EXPECT_FALSE(play.game.pulsingPos->IsActive());
+    bool served = false;
+    play.ball.OnOppHit.Connect(play.game, [&](float) { served = true; });
+    EXPECT_TRUE(play.PassWithRacquetAt(
+        0, [&] { return served; }, 3));
+    EXPECT_EQ(strokes, 0);
+}
+
 TEST(TableTennis, AHitStillCountingAtTheEndCountsNothing) {
     TablePlay play(kHandScoreLevel);
     ASSERT_TRUE(play.PassWithRacquetAt(

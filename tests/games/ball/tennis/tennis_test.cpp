@@ -145,6 +145,24 @@ TEST(Tennis, TheLastLevelGoesToWhoeverPlaysBetterWhateverTheSeed) {
     EXPECT_EQ(play.EndStars(), 1);
 }
 
+TEST(Tennis, TheOpponentServesAMatchThatIsKeptWaitingAndWinsItFromSomeoneStandingStill) {
+    for (const auto& [level, versus] : {std::pair{kAvatarVersusLevel, true}, {kRacketScoreLevel, false}}) {
+        TennisPlay play(level);
+        const float patience = play.game.secondsToServe / play.game._initTimeScale;
+        play.Pass(patience - 0.5F);
+        ASSERT_FALSE(play.ball.IsMoving()) << level;
+        EXPECT_EQ(play.PassUntil([&] { return play.ball.IsMoving(); }, 8), versus) << level;
+        if (!versus) continue;
+        EXPECT_GT(play.ball.CourtPosition().z, Opponent::kBaselineZ - 5) << "served from the far end";
+        play.Pass(0.1F);
+        EXPECT_LT(play.body.velocity.z, 0);
+        ASSERT_TRUE(play.PassUntil([&] { return play.EndStars().has_value(); }, 130));
+        EXPECT_EQ(play.Hud().PlayerPoints(), 0);
+        EXPECT_GT(play.Hud().OpponentPoints(), 3);
+        EXPECT_EQ(play.EndStars(), 1);
+    }
+}
+
 TEST(Tennis, ADeadBallIsResetWithNoPointInVersusMode) {
     for (const float z : {60.F, 100.F}) {
         TennisPlay play(kAvatarVersusLevel);
