@@ -11,8 +11,11 @@ constexpr float kMeetZ = 14.5F;
 constexpr float kLeadSeconds = 0.45F;
 constexpr float kTimingScatter = 0.1F;
 constexpr float kAtRest = 0.5F;
+// Bending the knees first, the shoulders rise from lower and faster.
+constexpr float kCrouch = 0.3F;
+constexpr float kCrouchSeconds = 0.15F;
 
-// Watches the ball, steps under it and jumps a little before it arrives.
+// Watches the ball, steps under it, and crouches and springs up a little before it arrives.
 class HeaderBot : public Bot {
 public:
     void Play(const BotView& view, platform::BodyIntent& body) override {
@@ -30,12 +33,17 @@ public:
         body.x = (meetX + 1) * kBodyUnitsPerCourtUnit;
 
         if (velocity.z > 1) lead_ = kLeadSeconds + nerves_.Range(-kTimingScatter, kTimingScatter);
-        const bool due = incoming && secondsToMeet > -view.reactionSeconds && secondsToMeet < lead_;
+        const bool coming = incoming && secondsToMeet > -view.reactionSeconds;
         const bool under = waiting && std::abs(game.player->object.LocalPosition().x - at.x) < 3;
-        if ((due || under) && !view.airborne && view.seconds - jumpedAt_ > 1) {
+        const bool rested = !view.airborne && view.seconds - jumpedAt_ > 1;
+        body.squat = rested && (under || (coming && secondsToMeet < lead_ + kCrouchSeconds)) ? kCrouch : 0;
+        if (rested &&
+            (under ? view.seconds - crouchedAt_ > kCrouchSeconds : coming && secondsToMeet < lead_)) {
             body.jump = true;
+            body.squat = 0;
             jumpedAt_ = view.seconds;
         }
+        if (body.squat == 0) crouchedAt_ = view.seconds;
     }
 
 private:
@@ -43,6 +51,7 @@ private:
     Rng nerves_;
     float lead_ = kLeadSeconds;
     float jumpedAt_ = -10;
+    float crouchedAt_ = 0;
 };
 
 }  // namespace
