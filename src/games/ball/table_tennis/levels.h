@@ -17,11 +17,12 @@ struct Level {
 };
 
 inline constexpr std::array<Level, 5> kLevels{{
-    {false, false, {{55, 100, 145}}, art::Theme::Hall, art::kBlue, art::kRed},
-    {false, true, {{1, 2, 3}}, art::Theme::Blossom, art::kGreenDark, art::kPink},
-    {true, false, {{85, 160, 230}}, art::Theme::Beach, art::kTealDark, art::kOrange},
+    // A match first: against an opponent who misses half of its returns, a short rally wins a point.
+    {false, true, {{1, 2, 3}}, art::Theme::Hall, art::kBlue, art::kRed},
+    {false, false, {{50, 90, 130}}, art::Theme::Blossom, art::kGreenDark, art::kPink},
+    {true, false, {{80, 140, 195}}, art::Theme::Beach, art::kTealDark, art::kOrange},
     {true, true, {{1, 2, 3}}, art::Theme::Autumn, art::kPurple, art::kTeal},
-    {false, false, {{60, 110, 160}}, art::Theme::Night, art::kBlueDark, art::kYellow},
+    {false, false, {{55, 80, 110}}, art::Theme::Night, art::kBlueDark, art::kYellow},
 }};
 
 }  // namespace trellis::TableTennis

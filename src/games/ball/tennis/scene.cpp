@@ -16,6 +16,7 @@ namespace {
 using namespace art;
 
 constexpr float kFigureHeight = 12.5F;
+constexpr float kServeX = 14;
 constexpr float kServeZ = 6;
 const Vec3 kServicePos{-8, 1, 139};
 
@@ -62,9 +63,9 @@ Figure& BuildOpponent(Object& court, TennisBall& ball) {
 }
 
 TennisBall& BuildBall(Object& court, GameController_Tennis& game, HudCanvas& hud) {
-    // Beside the avatar, so that the first thing to learn is the step.
-    const float serveX = ChosenLevel() == 0 ? 10 : 5;
-    Object& object = court.AddChild("Ball", {serveX, 0, kServeZ});
+    // Out of the reach of an avatar that stays in the middle, so that the first thing to learn is the step,
+    // and a swing in the air does not serve.
+    Object& object = court.AddChild("Ball", {kServeX, 0, kServeZ});
     MeshBuilder b;
     AddTennisBall(b, {.scale = kBall.radius});
 

@@ -6,7 +6,7 @@
 namespace trellis::TableTennis {
 namespace {
 
-constexpr int kHandVersusLevel = 1;
+constexpr int kHandVersusLevel = 0;
 constexpr int kAvatarLevel = 2;
 constexpr int kHandScoreLevel = 4;
 

@@ -178,6 +178,9 @@ TEST(Tennis, ADeadBallIsResetWithNoPointInVersusMode) {
 TEST(Tennis, AHitThatIsStillWindingUpIsDroppedByAResetOrTheEnd) {
     for (const bool byEnd : {false, true}) {
         TennisPlay play(kRacketScoreLevel);
+        Object& avatar = play.game.player->object;
+        avatar.SetLocalPosition({play.ball.CourtPosition().x - TennisBall::kRacketOffset,
+                                 avatar.LocalPosition().y, avatar.LocalPosition().z});
         ASSERT_TRUE(play.ball.PlayerHitType2());
         ASSERT_FALSE(play.ball.CanHit());
         byEnd ? play.game.EndTime() : play.ball.ResetPos(false);
