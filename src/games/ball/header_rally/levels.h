@@ -16,7 +16,7 @@ struct Level {
 };
 
 inline constexpr std::array<Level, 5> kLevels{{
-    {false, {{25, 45, 65}}, art::Theme::Beach, art::kOrangeLight, art::kBlue},
+    {false, {{20, 40, 60}}, art::Theme::Beach, art::kOrangeLight, art::kBlue},
     {true, {{1, 2, 3}}, art::Theme::Blossom, art::kGreen, art::kPink},
     {true, {{1, 2, 3}}, art::Theme::Canyon, art::kTeal, art::kPurple},
     {false, {{18, 34, 50}}, art::Theme::SunsetCity, art::kPurple, art::kOrange},

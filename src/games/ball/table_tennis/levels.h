@@ -22,7 +22,7 @@ inline constexpr std::array<Level, 5> kLevels{{
     {false, false, {{50, 90, 130}}, art::Theme::Blossom, art::kGreenDark, art::kPink},
     {true, false, {{80, 140, 195}}, art::Theme::Beach, art::kTealDark, art::kOrange},
     {true, true, {{1, 2, 3}}, art::Theme::Autumn, art::kPurple, art::kTeal},
-    {false, false, {{55, 80, 110}}, art::Theme::Night, art::kBlueDark, art::kYellow},
+    {false, false, {{50, 75, 105}}, art::Theme::Night, art::kBlueDark, art::kYellow},
 }};
 
 }  // namespace trellis::TableTennis

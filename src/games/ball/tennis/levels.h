@@ -20,7 +20,7 @@ struct Level {
 // There are no more: at the time scale of a sixth, a swing would fall between two camera frames.
 inline constexpr std::array<Level, 5> kLevels{{
     // Scored by the streak, whose time scale a young player's swing keeps up with for a dozen returns.
-    {false, false, {{20, 45, 70}}, art::Theme::Park, art::kBlue, art::kGreen, art::kRed},
+    {false, false, {{20, 40, 62}}, art::Theme::Park, art::kBlue, art::kGreen, art::kRed},
     {true, false, {{75, 220, 340}}, art::Theme::Beach, art::kTealDark, art::kOrangeLight, art::kOrange},
     {false, true, {{1, 2, 3}}, art::Theme::Autumn, art::kClay, art::kGreenDark, art::kTeal},
     {true, true, {{1, 2, 3}}, art::Theme::Snow, art::kPurple, art::kBlueLight, art::kPink},
