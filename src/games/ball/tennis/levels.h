@@ -21,7 +21,7 @@ struct Level {
 inline constexpr std::array<Level, 5> kLevels{{
     // Scored by the streak, whose time scale a young player's swing keeps up with for a dozen returns.
     {false, false, {{20, 40, 62}}, art::Theme::Park, art::kBlue, art::kGreen, art::kRed},
-    {true, false, {{75, 220, 340}}, art::Theme::Beach, art::kTealDark, art::kOrangeLight, art::kOrange},
+    {true, false, {{60, 220, 340}}, art::Theme::Beach, art::kTealDark, art::kOrangeLight, art::kOrange},
     {false, true, {{1, 2, 3}}, art::Theme::Autumn, art::kClay, art::kGreenDark, art::kTeal},
     {true, true, {{1, 2, 3}}, art::Theme::Snow, art::kPurple, art::kBlueLight, art::kPink},
     // A match: from this level's time scale a streak of two minutes would run far past the speed at which
