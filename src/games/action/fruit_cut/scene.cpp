@@ -26,6 +26,7 @@ constexpr float kThrownMass = 2.2F;
 constexpr float kHandRadius = 1.3F;
 constexpr float kBombRadius = 1.8F;
 constexpr float kPartingSpeed = 3.2F;
+constexpr float kHighestPoints = 4.5F;
 constexpr int kOverEffects = 600;
 const Material kPeel{.gloss = 0.8F, .emission = 0.35F};
 
@@ -129,7 +130,8 @@ void Open(Fruit& fruit, Color juice) {
     }
     const Vec3 at = fruit.object.Position() - 3.F * kForward;
     PlayShockWave(fruit.object, at, 4.5F, Paler(juice, 0.5F));
-    PlayFloatingText(fruit.object, {at.x, std::min(at.y + 3, 6.F), at.z}, "+5", 1.4F, kWhite);
+    // Low enough that it rises and fades below the HUD's top row.
+    PlayFloatingText(fruit.object, {at.x, std::min(at.y + 3, kHighestPoints), at.z}, "+5", 1.4F, kWhite);
     PlaySound(fruit, sound::kSplat, {.volume = 0.7F});
 }
 
