@@ -18,7 +18,7 @@ namespace {
 
 using namespace art;
 
-constexpr ReqScores kStars{{200, 380, 550}};
+constexpr ReqScores kStars{{220, 400, 640}};
 constexpr float kBallSize = 2.5F;
 constexpr const char* kBallTag = "Ball";
 constexpr Vec3 kCameraAt{0, 4, -17};

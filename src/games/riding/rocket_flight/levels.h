@@ -5,7 +5,7 @@
 
 namespace trellis::RocketFly {
 
-inline constexpr ReqScores kStars{{20, 36, 52}};
+inline constexpr ReqScores kStars{{18, 33, 48}};
 
 // With these, level 1 brings eighteen coins: just enough to skip a level.
 inline constexpr float kBaseSpeed = 4;
