@@ -105,7 +105,8 @@ bool CustomBlazePoseSample::LoadPipeline() {
     const PoseTrackingSolution* tracker = CameraInput::MainTracker();
     const platform::CameraTexture* camera = tracker ? tracker->source->CurrentTexture() : nullptr;
     const platform::CameraClock clock = camera ? camera->Clock() : platform::CameraClock::Simulated;
-    if (!pose && !worker_.joinable() && !LoadFailure()) {
+    // While the models have a thread, `pose` is theirs: ask about the thread first.
+    if (!worker_.joinable() && !pose && !LoadFailure()) {
         if (clock == platform::CameraClock::Wall) {
             worker_ = std::jthread([this](const std::stop_token& stop) { Work(stop); });
         } else {
