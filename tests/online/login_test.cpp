@@ -56,7 +56,10 @@ TEST_F(OnlineTest, LaterRunsAskForNoMoreThanTheStoredSessionNeeds) {
 }
 
 TEST_F(OnlineTest, WithNoServerItRetriesThreeTimesQuietly) {
-    ann.Start(TestServer().Settings());
+    const loopback::RefusingPort down;
+    platform::ServerSettings unreachable = settings;
+    unreachable.address.port = down.Port();
+    ann.Start(unreachable);
     RunUntil([&] { return ann.Sent("Nakama:Authenticate:Failed") == 1; });
     EXPECT_EQ(ann.Sent("Nakama:Authenticate:Retry"), 3);
     EXPECT_THAT(errors.Errors(), IsEmpty());

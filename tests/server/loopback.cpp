@@ -106,6 +106,22 @@ int ListenOnLoopback(int& port) {
     return listening;
 }
 
+RefusingPort::RefusingPort() : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    auto* name = reinterpret_cast<sockaddr*>(&address);
+    socklen_t size = sizeof address;
+    // Bound and never listening: a connection to it is refused at once.
+    if (socket_ < 0 || bind(socket_, name, size) || getsockname(socket_, name, &size)) {
+        if (socket_ >= 0) close(socket_);
+        throw std::runtime_error("Cannot hold a port on the loopback interface");
+    }
+    port_ = ntohs(address.sin_port);
+}
+
+RefusingPort::~RefusingPort() {
+    close(socket_);
+}
+
 Listener::Listener(std::function<void(Connection&)> serve) : socket_(ListenOnLoopback(port_)) {
     acceptor_ = std::thread([this, serve] {
         for (int accepted = 0; (accepted = accept(socket_, nullptr, nullptr)) >= 0;) {

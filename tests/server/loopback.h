@@ -49,6 +49,22 @@ private:
 // A socket that listens on the loopback interface, on a port that the system chose and that goes into `port`.
 int ListenOnLoopback(int& port);
 
+// A port of the loopback interface that is held, so that nothing else gets it, and that refuses every
+// connection: a server that is down. A port merely left free may meanwhile be another's, or a client's own.
+class RefusingPort {
+public:
+    RefusingPort();
+    ~RefusingPort();
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+
+    int Port() const { return port_; }
+
+private:
+    int socket_;
+    int port_ = 0;
+};
+
 // Serves each connection to a free port on a thread of its own, and drops it afterwards.
 class Listener {
 public:
