@@ -111,7 +111,7 @@ public:
     enum class Access { Write, Read, ReadUnshared };
     enum class Loaded { Ours, Foreign, Damaged, Unreadable };
 
-    Database(const fs::path& file, Access access) : access_(access) {
+    Database(const fs::path& file, Access access) : file_(file), access_(access) {
         if (access == Access::Write) EnsurePrivateFile(file);
         const std::string name = access == Access::Write  ? file.string()
                                  : access == Access::Read ? FileUri(file, "mode=ro")
@@ -128,6 +128,10 @@ public:
     // The file is checked whole before anything is written to it, so a damaged one is never written into.
     Loaded Load(Values& values) {
         if (opened_ != SQLITE_OK) return Failed();
+        // SQLite opens a file that cannot be written for reading only, and says so at the first write.
+        if (access_ == Access::Write && sqlite3_db_readonly(connection_, "main") == 1) {
+            return Complain(Loaded::Unreadable, "it cannot be written");
+        }
         if (const std::optional<std::string> problem = Check()) {
             return problem->empty() ? Failed() : Complain(Loaded::Damaged, *problem);
         }
@@ -197,14 +201,26 @@ private:
         return sqlite3_step(write.get()) == SQLITE_DONE;
     }
 
-    // What SQLite's check of the whole file finds wrong: nothing when it is sound, empty text when the
-    // check could not run.
+    // What the checks of the whole file find wrong: nothing when it is sound, empty text when they could
+    // not run.
     std::optional<std::string> Check() {
         const Statement check = Prepare("PRAGMA quick_check");
         if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return "";
         std::string found = TextColumn(check, 0);
-        if (found == "ok") return std::nullopt;
-        return found.empty() ? "damaged" : found;
+        if (found != "ok") return found.empty() ? "damaged" : found;
+        return CutWithinAPage();
+    }
+
+    // SQLite writes whole pages only, and reads what is missing of a page at the file's end as zeros: a file
+    // cut short within its last page can pass the check with its last values changed.
+    std::optional<std::string> CutWithinAPage() {
+        std::error_code error;
+        const std::uintmax_t size = fs::file_size(file_, error);
+        const Statement pageSize = Prepare("PRAGMA page_size");
+        if (error || !pageSize || sqlite3_step(pageSize.get()) != SQLITE_ROW) return "";
+        const sqlite3_int64 page = sqlite3_column_int64(pageSize.get(), 0);
+        if (page > 0 && size % static_cast<std::uintmax_t>(page) != 0) return "cut short within a page";
+        return std::nullopt;
     }
 
     // Whether the file holds this program's table and nothing else; nothing when it cannot be read.
@@ -246,6 +262,7 @@ private:
         return {statement, &sqlite3_finalize};
     }
 
+    fs::path file_;
     Access access_;
     sqlite3* connection_ = nullptr;
     int opened_ = SQLITE_OK;

@@ -259,24 +259,40 @@ TEST_F(StorageTest, AStoreThatCannotBeReadAtTheStartIsNotWrittenOver) {
     }
 }
 
-TEST_F(StorageTest, AReadOnlyFolderStillShowsTheStoredProgress) {
-    SmallDisk disk;
-    if (!disk.Mounted()) GTEST_SKIP() << "no rights to mount a disk";
-    const fs::path onDisk = disk / "settings.db";
-    Store(onDisk, kProgress);
-    disk.SetReadOnly(true);
-    {
+// As a program that was killed leaves its store: with the log of its last writes beside it.
+void StoreAndDie(const fs::path& file, const std::map<std::string, int>& values) {
+    const pid_t writer = fork();
+    if (writer == 0) {
         SettingsStore store;
-        store.Open(onDisk);
-        EXPECT_EQ(store.GetInt("best"), kBest);
-        EXPECT_EQ(store.GetInt("time"), kMinutes);
-        StorePlay(store);
-        EXPECT_EQ(store.GetInt("time"), kMinutes + 120) << "the play counts for this run";
-        EXPECT_THAT(Notices(store), testing::ElementsAre(SettingsStore::kNotKept));
+        store.Open(file);
+        for (const auto& [key, value] : values) store.SetInt(key, value);
+        raise(SIGKILL);
     }
-    disk.SetReadOnly(false);
-    EXPECT_EQ(Best(onDisk), kBest);
-    EXPECT_EQ(log.Errors().size(), 1U);
+    waitpid(writer, nullptr, 0);
+}
+
+TEST_F(StorageTest, AReadOnlyFolderStillShowsTheStoredProgress) {
+    for (const auto& leave : {Store, StoreAndDie}) {
+        SmallDisk disk;
+        if (!disk.Mounted()) GTEST_SKIP() << "no rights to mount a disk";
+        const fs::path onDisk = disk / "settings.db";
+        leave(onDisk, kProgress);
+        disk.SetReadOnly(true);
+        {
+            SettingsStore store;
+            store.Open(onDisk);
+            EXPECT_EQ(store.GetInt("best"), kBest);
+            EXPECT_EQ(store.GetInt("time"), kMinutes);
+            EXPECT_THAT(Notices(store), testing::ElementsAre(SettingsStore::kNotKept))
+                << "told before a play";
+            StorePlay(store);
+            EXPECT_EQ(store.GetInt("time"), kMinutes + 120) << "the play counts for this run";
+            EXPECT_THAT(Notices(store), testing::IsEmpty()) << "told once";
+        }
+        disk.SetReadOnly(false);
+        EXPECT_EQ(Best(onDisk), kBest);
+    }
+    EXPECT_EQ(log.Errors().size(), 2U);
 }
 
 TEST_F(StorageTest, ADiskThatFillsDuringAPlayLowersNothing) {
@@ -327,6 +343,8 @@ void StoreMany(const fs::path& file) {
 TEST_F(StorageTest, AStoreCutShortOrWithZeroedBlocksIsSetAside) {
     const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> damages{
         {"cut mid-page", [](const fs::path& at) { fs::resize_file(at, fs::file_size(at) - 1000); }},
+        // Into the last value only, which the page's layout still holds.
+        {"cut within a value", [](const fs::path& at) { fs::resize_file(at, fs::file_size(at) - 5); }},
         {"cut at a page", [](const fs::path& at) { fs::resize_file(at, fs::file_size(at) - 4096); }},
         {"a zeroed block",
          [](const fs::path& at) {
