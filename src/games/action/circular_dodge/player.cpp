@@ -82,8 +82,8 @@ void PlayerManager::Collect(Object& gem) {
     ShowAt(gemCollectEffect->object, gem.Position());
     gemCollectEffect->Play();
     _UIController->ScoreCounter(1);
-    const GamePreferences preferences(Settings());
-    preferences.Gems.Set(preferences.Gems.Get() + 1);
+    // Added to what the file holds, which another copy of the program may have raised meanwhile.
+    Settings().AddInt(GamePreferences::GEMS, 1);
     _gemSpawner->StopDisablingGem();
     _gemSpawner->SpawnTheGem();
     collected.Raise(gem.Position());

@@ -47,7 +47,7 @@ int StoredStage(const platform::SettingsStore& settings) {
 }
 
 void StoreStage(platform::SettingsStore& settings, int stage) {
-    settings.SetInt(kStageKey, std::clamp(stage, 1, kLastStage));
+    settings.RaiseInt(kStageKey, std::clamp(stage, 1, kLastStage));
 }
 
 float Obstacle::XIn(float seconds) const {

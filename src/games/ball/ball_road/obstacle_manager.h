@@ -13,6 +13,8 @@ constexpr int kLastStage = 100000;
 
 // The stored number of the stage, from 1.
 int StoredStage(const platform::SettingsStore& settings);
+// A stage reached: one below the stored, which another copy of the program may have raised meanwhile, is
+// not stored.
 void StoreStage(platform::SettingsStore& settings, int stage);
 
 // One obstacle of the road, which may sway about the x at which it was placed.

@@ -7,7 +7,9 @@
 #include "games/action/circular_dodge/game_controller_circular_dodge.h"
 #include "games/action/circular_dodge/menu.h"
 #include "games/action/circular_dodge/player.h"
+#include "platform/settings_store.h"
 #include "support/game_play.h"
+#include "support/temp_folder.h"
 
 namespace trellis::CircularDodge {
 namespace {
@@ -93,8 +95,14 @@ TEST(CircularDodge, AGemCountsAndIsSkippedWhileNoPointIsFarEnough) {
     ASSERT_TRUE(play.PassUntil([&] { return gems.Gem->IsActive(); }, 10.1F));
     EXPECT_GE(glm::distance(gems.Gem->Position(), gems.player->Position()), 2);
 
+    // Another copy of the program adds its gems to the file meanwhile.
+    const TempFolder folder;
+    play.Platform().settings.Open(folder / "settings.db");
+    platform::SettingsStore other;
+    other.Open(folder / "settings.db");
+    other.AddInt(GamePreferences::GEMS, 40);
     play.Body().lean = 36 * glm::sign(gems.Gem->Position().x);
-    EXPECT_TRUE(play.PassUntil([&] { return play.preferences.Gems.Get() == 1; }, 3));
+    EXPECT_TRUE(play.PassUntil([&] { return play.preferences.Gems.Get() == 41; }, 3));
     EXPECT_FALSE(play.PassUntil([&] { return gems.Gem->IsActive(); }, 4.9F));
     EXPECT_TRUE(play.PassUntil([&] { return gems.Gem->IsActive(); }, 5.2F));
 }

@@ -7,8 +7,10 @@
 #include "games/ball/ball_road/game_controller_ball_road.h"
 #include "games/ball/ball_road/obstacle_manager.h"
 #include "games/ball/ball_road/player.h"
+#include "platform/settings_store.h"
 #include "playtest/bot.h"
 #include "support/game_play.h"
+#include "support/temp_folder.h"
 #include "support/world_test.h"
 
 namespace trellis::BallRoad {
@@ -45,6 +47,19 @@ TEST_F(RoadGenerator, EndsEveryStageWithAFinishLineBeyondItsLastObstacle) {
             road.object.Destroy();
         }
     }
+}
+
+TEST_F(RoadGenerator, AStageFinishedKeepsTheHigherThatAnotherCopyStoredMeanwhile) {
+    const TempFolder folder;
+    services.settings.Open(folder / "settings.db");
+    platform::SettingsStore other;
+    other.Open(folder / "settings.db");
+    StoreStage(other, 5);
+    StoreStage(services.settings, StoredStage(services.settings) + 1);
+    EXPECT_EQ(StoredStage(services.settings), 5);
+    platform::SettingsStore later;
+    later.Open(folder / "settings.db");
+    EXPECT_EQ(StoredStage(later), 5);
 }
 
 TEST_F(RoadGenerator, AStoredStageFarBeyondAnyPlayedIsTheLastOne) {
