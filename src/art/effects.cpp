@@ -188,7 +188,7 @@ void PlayShockWave(Object& anyObject, Vec3 at, float size, Color color, Vec3 nor
 }
 
 void PlayFloatingText(Object& anyObject, Vec3 at, std::string text, float size, Color color) {
-    constexpr float kSeconds = 1, kFadeSeconds = 0.3f;
+    constexpr float kSeconds = 1, kShrinkAt = 0.75f, kGoSeconds = 0.2f;
     Object& label = anyObject.SceneRoot().AddChild("Effect", at);
     auto& lettering = label.Add<WorldText>(WithShownDigits(text), 1.4f * size);
     lettering.color = color;
@@ -197,7 +197,9 @@ void PlayFloatingText(Object& anyObject, Vec3 at, std::string text, float size, 
     lettering.sortingOrder = kEffectOrder + 10;
     PopIn(label);
     tween::LocalMove(label, at + kUp * 1.6f * size, kSeconds);
-    tween::Fade(lettering, 0, kFadeSeconds).SetDelay(kSeconds - kFadeSeconds);
+    // It shrinks away rather than fading, so that it reads whole until it goes: a fading fill lets the
+    // outline show through, and a pale number is hard to read.
+    tween::Scale(label, 0.01f, kGoSeconds).SetDelay(kShrinkAt).SetEase(Ease::InBack);
     label.Destroy(kSeconds);
 }
 

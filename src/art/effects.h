@@ -24,7 +24,7 @@ void PlaySmoke(Object& anyObject, Vec3 at, float size = 1, Color color = kSilver
 /// A growing ring that lies across `normal`: upright by default, flat on the ground with `kUp`.
 void PlayShockWave(Object& anyObject, Vec3 at, float size = 1, Color color = kWhite,
                    Vec3 normal = {0, 0, -1});
-/// A text such as "+5" that springs up, rises and fades; `size` is the height of its letters.
+/// A text such as "+5" that springs up, rises and shrinks away; `size` is the height of its letters.
 void PlayFloatingText(Object& anyObject, Vec3 at, std::string text, float size = 1, Color color = kYellow);
 
 /// A streak behind a ball or a hand of this radius in world units.

@@ -7,6 +7,7 @@
 #include "art/motion.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/world_text.h"
 #include "support/world_test.h"
 
 namespace trellis::art {
@@ -111,6 +112,24 @@ TEST_F(SceneryTest, EffectsAndShadowsLeaveNothingBehindAndDrawNoLuck) {
     Pass(3);
     EXPECT_EQ(world.ObjectCount(), objects);
     EXPECT_EQ(world.Random().Next(), untouched.Next());
+}
+
+// A paler number is hard to read, and a fading fill lets its outline show through.
+TEST_F(SceneryTest, AFloatingTextReadsInFullUntilItShrinksAway) {
+    PlayFloatingText(root, {}, "+5");
+    const Handle<Object> label = root.Find("Effect");
+    float smallest = 1;
+    int frame = 0;
+    for (; label && frame < 120; ++frame) {
+        EXPECT_EQ(label->Require<WorldText>().color.a, 1) << "frame " << frame;
+        if (frame == 44) {
+            EXPECT_NEAR(label->LocalScale().x, 1, 0.01F);
+        }
+        if (frame > 44) smallest = std::min(smallest, label->LocalScale().x);
+        Frames(1);
+    }
+    EXPECT_LT(smallest, 0.1F);
+    EXPECT_LE(frame, 62);
 }
 
 TEST_F(SceneryTest, AModelThatComesNearTheCameraFadesAndHidesRatherThanBeCutOpen) {

@@ -214,6 +214,35 @@ TEST(Hud, AnAnnouncedChangeSaysByHowMuchAndAppliesASecondLater) {
     }
 }
 
+// A paler change is hard to read, and a fading fill lets its outline show through.
+TEST(Hud, AnAnnouncedChangeReadsInFullUntilItShrinksAway) {
+    GamePlay play("plain", 0, WithPlainGame());
+    HudCanvas& hud = play.Hud();
+    hud.AnnounceScore(5, {});
+    const auto drawn = [&] {
+        float alpha = 1, zoom = 1;
+        for (const auto& component : hud._scorePlus->Components()) {
+            if (const auto* effect = dynamic_cast<const DrawEffect*>(component.get())) {
+                alpha *= effect->alpha;
+                zoom *= effect->zoom;
+            }
+        }
+        return std::pair{alpha, zoom};
+    };
+    play.Pass(0.4F);
+    float smallest = 1;
+    for (float seconds = 0.4F; seconds < 1.2F; seconds += 1.F / 60) {
+        const auto [alpha, zoom] = drawn();
+        EXPECT_EQ(alpha, 1) << seconds;
+        smallest = std::min(smallest, zoom);
+        if (seconds < 0.85F) {
+            EXPECT_GE(zoom, 1) << seconds;
+        }
+        play.Pass(1.F / 60);
+    }
+    EXPECT_EQ(smallest, 0);
+}
+
 TEST(Hud, ReplayStartsAfreshAndAWorsePlayLeavesTheRecords) {
     playtest::SessionOptions options = WithPlainGame();
     options.allLevelsOpen = false;

@@ -22,16 +22,16 @@ constexpr int kSortingOrder = 10;
 using hud_layout::kTopRowY;
 constexpr float kStarBarLength = 740;
 
-// Fades its object out a moment after each showing.
+// Shrinks its object away a moment after each showing, whole until it goes rather than paler and paler.
 class Fleeting : public DrawEffect {
 public:
     void OnEnable() override {
         age_ = 0;
-        alpha = 1;
+        zoom = 1;
     }
     void OnUpdate() override {
         age_ += Time().RealDelta();
-        alpha = InverseLerp(1.1F, 0.8F, age_);
+        zoom = std::max(1 - Evaluate(Ease::InBack, InverseLerp(0.9F, 1.1F, age_)), 0.F);
     }
 
 private:
