@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/numerals.h"
 #include "engine/ui/text.h"
@@ -21,6 +22,21 @@ constexpr float kPointNoticeSeconds = 2;
 
 float Share(int part, int whole) {
     return static_cast<float>(part) / static_cast<float>(whole);
+}
+
+// Round the models that `object` shows, in canvas units from the screen's middle.
+Bounds CanvasBox(const Camera& camera, const Object& object) {
+    Bounds box = Bounds::Empty();
+    for (const MeshRenderer* part : object.GetAllInChildren<MeshRenderer>()) {
+        if (!part->IsEnabled() || !part->object.IsActiveInHierarchy()) continue;
+        const Bounds world = part->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 at{corner & 1 ? world.max.x : world.min.x, corner & 2 ? world.max.y : world.min.y,
+                          corner & 4 ? world.max.z : world.min.z};
+            box.Include(Vec3(camera.WorldToCanvas(at), 0));
+        }
+    }
+    return box;
 }
 
 }  // namespace
@@ -65,19 +81,27 @@ void HudCanvas::GetScore(int c) {
 }
 
 void HudCanvas::GiveStar(Vec3 pos, int point, bool isLocalPos, float starScale) {
-    if (earnedStars_) return;
-    if (GameController::instace->winLoseGame) {
-        GetScore(1);
-        return;
-    }
-    Object& copy = object.Instantiate(pointPrefab);
-    copy.Require<PointMover>().Set(pos, *starLocalPos, *starPos, point, starScale);
-    if (isLocalPos) copy.SetLocalPosition(pos);
+    Launch(pos, point, isLocalPos, starScale);
 }
 
-void HudCanvas::GiveStarFromScene(Vec3 worldPos, int point, float starScale) {
+PointMover* HudCanvas::Launch(Vec3 pos, int point, bool isLocalPos, float starScale) {
+    if (earnedStars_) return nullptr;
+    if (GameController::instace->winLoseGame) {
+        GetScore(1);
+        return nullptr;
+    }
+    Object& copy = object.Instantiate(pointPrefab);
+    auto& mover = copy.Require<PointMover>();
+    mover.Set(pos, *starLocalPos, *starPos, point, starScale);
+    if (isLocalPos) copy.SetLocalPosition(pos);
+    return &mover;
+}
+
+void HudCanvas::GiveStarFromScene(Vec3 worldPos, int point, float starScale, const Object* clearOf) {
     const Camera* camera = Camera::Main(GetWorld());
-    GiveStar(camera ? Vec3(camera->WorldToCanvas(worldPos), 0) : Vec3(0), point, true, starScale);
+    PointMover* mover =
+        Launch(camera ? Vec3(camera->WorldToCanvas(worldPos), 0) : Vec3(0), point, true, starScale);
+    if (mover && camera && clearOf) mover->KeepClearOf(CanvasBox(*camera, *clearOf));
 }
 
 void HudCanvas::AnnounceScore(int points, std::function<void()> apply) {

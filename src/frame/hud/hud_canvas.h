@@ -13,6 +13,7 @@ namespace trellis {
 class Animator;
 class AudioSource;
 class Image;
+class PointMover;
 class Text;
 
 // One level's three ascending thresholds, one star each.
@@ -40,8 +41,9 @@ public:
     // units from the screen's middle, with `isLocalPos` or without, since the HUD's own space is the
     // canvas's: a point of the scene in world units would start near the middle of the screen.
     void GiveStar(Vec3 pos, int point, bool isLocalPos, float starScale);
-    // The same from a point of the scene, where its main camera shows it.
-    void GiveStarFromScene(Vec3 worldPos, int point, float starScale = 1);
+    // The same from a point of the scene, where its main camera shows it. With `clearOf`, it starts beside
+    // what that object draws, on the star bar's side or above it, so that on its way it hides none of it.
+    void GiveStarFromScene(Vec3 worldPos, int point, float starScale = 1, const Object* clearOf = nullptr);
 
     // Flashes "+points" or "−points" under the score and calls `apply` (when it is set) a real second later,
     // or just before grading if the play ends sooner. For games that keep a score of their own.
@@ -123,6 +125,7 @@ private:
         SequenceHandle wait;
     };
 
+    PointMover* Launch(Vec3 pos, int point, bool isLocalPos, float starScale);
     Object& TimerBox() const;
     void PlaceStarMarkers();
     Sequence Announce(int points);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/bounds.h"
 #include "engine/scene/component.h"
 
 namespace trellis {
@@ -12,6 +13,9 @@ public:
     // those of the game's scene (see HudCanvas::GiveStarFromScene); `target` is a sibling to land on, and
     // `holder` the icon that answers.
     void Set(Vec3 pos, Object& target, Object& holder, int point, float starScale);
+    // Starts beside `box`, on the side of the target or above it, far enough that neither its pop nor its
+    // flight covers any of it; `box` is in the units of `pos`. An empty box changes nothing.
+    void KeepClearOf(const Bounds& box);
     // Scores at once and goes: the play has ended with the point still in the air.
     void LandNow();
 
@@ -29,6 +33,7 @@ private:
     Handle<Object> target_;
     Handle<Object> holder_;
     int point_ = 0;
+    bool arcUp_ = false;
 };
 
 }  // namespace trellis

@@ -8,7 +8,7 @@ namespace trellis::Bicycle {
 
 void Star3D::OnTriggerEnter(Collider& other) {
     if (other.object.tag != kPlayerTag || !GameController::instace->IsPlaying()) return;
-    HudCanvas::Instance->GiveStarFromScene(object.Position(), 1);
+    HudCanvas::Instance->GiveStarFromScene(object.Position(), 1, 1, &other.object);
     sfx->Play();
     taken.Raise();
     object.Destroy();

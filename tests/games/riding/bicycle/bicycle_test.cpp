@@ -1,4 +1,9 @@
 #include "art/figure/figure.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "frame/hud/hud_canvas.h"
+#include "frame/hud/point_mover.h"
 #include "games/riding/bicycle/course.h"
 #include "games/riding/bicycle/game_controller_bicycle.h"
 #include "games/riding/bicycle/rider.h"
@@ -9,7 +14,8 @@ namespace {
 
 class Ride : public GamePlay {
 public:
-    explicit Ride(int level = 0) : GamePlay("bicycle", level) {}
+    explicit Ride(int level = 0, const playtest::SessionOptions& options = {})
+        : GamePlay("bicycle", level, options) {}
 
     void Pedal() { Body().rightArm.circlesPerSecond = 1.2F; }
     // Pedals, and leans at random once a second, until the time is up or the bike falls.
@@ -87,6 +93,54 @@ TEST(Bicycle, StandsWithAFootDownUntilPedalledHoweverThePlayerLeans) {
     EXPECT_LT(std::abs(ride.trail.BikeDistance()), 0.1F);
     EXPECT_LT(ride.rider.right.foot->Position().y - ride.bike.object.Position().y, 0.25F);
     EXPECT_LT(ride.Gap(ride.rider.left.foot, "PedalL/Ankle"), 0.02F);
+}
+
+// Where the camera shows them, in canvas units.
+Rect CanvasRect(const Camera& camera, const Bounds& world) {
+    Rect rect{Vec2(1e9F), Vec2(-1e9F)};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec2 at = camera.WorldToCanvas({corner & 1 ? world.max.x : world.min.x,
+                                              corner & 2 ? world.max.y : world.min.y,
+                                              corner & 4 ? world.max.z : world.min.z});
+        rect = {glm::min(rect.min, at), glm::max(rect.max, at)};
+    }
+    return rect;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+TEST(Bicycle, TheStarsThatItTakesFlyToTheBarWithoutHidingTheRider) {
+    for (const auto& [width, height, level] : {std::tuple{960, 720, 1}, {1280, 720, 0}, {2520, 1080, 4}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height << ", level " << level);
+        playtest::SessionOptions options;
+        options.screen = {.width = width, .height = height};
+        Ride ride(level, options);
+        ride.UseBot(MakeBotFor("bicycle"));
+        const Camera& camera = *Camera::Main(ride.GetWorld());
+        int flying = 0, covering = 0;
+        ride.PassUntil(
+            [&] {
+                Bounds bike = Bounds::Empty();
+                for (const MeshRenderer* part : ride.bike.object.GetAllInChildren<MeshRenderer>()) {
+                    if (part->IsEnabled() && part->object.IsActiveInHierarchy())
+                        bike.Include(part->WorldBounds());
+                }
+                const Rect drawn = CanvasRect(camera, bike);
+                for (const PointMover* mover : ride.Hud().object.GetAllInChildren<PointMover>()) {
+                    Object& icon = *mover->_coin_Icon;
+                    const RectTransform& rect = RectTransform::Of(icon);
+                    const Vec2 half = rect.Size() / 2.F * Vec2(icon.WorldScale());
+                    ++flying;
+                    covering += Overlap({rect.WorldCenter() - half, rect.WorldCenter() + half}, drawn);
+                }
+                return false;
+            },
+            30);
+        EXPECT_GT(flying, 300);
+        EXPECT_EQ(covering, 0);
+    }
 }
 
 TEST(Bicycle, TheRiderKeepsHandsOnTheBarAndFeetOnTheTurningPedals) {
