@@ -40,6 +40,7 @@ void GameController_Squash::StartGame() {
     }));
     _currentLevel = 1;
     SetLevelHud();
+    levelReached.Raise(_currentLevel);
 }
 
 void GameController_Squash::OnUpdate() {
@@ -59,6 +60,7 @@ void GameController_Squash::CorrectHit() {
     if (++_currentHit < _currentLevel) return;
     ++_currentLevel;
     SetLevelHud();
+    levelReached.Raise(_currentLevel);
     RunAsync(Encourage());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "frame/game_controller.h"
 
 namespace trellis {
@@ -23,6 +24,9 @@ public:
     // Shows the level, with all its markers unlit.
     void SetLevelHud();
     void CorrectHit();
+
+    // With each level from the first, as the play reaches it.
+    Event<int> levelReached;
 
     int _currentLevel = 1;
     int _currentHit = 0;

@@ -1,6 +1,7 @@
 #include "art/crowd.h"
 #include "art/effects.h"
 #include "art/equipment.h"
+#include "art/figure/anatomy.h"
 #include "art/figure/figure.h"
 #include "art/model.h"
 #include "art/widgets/effects.h"
@@ -30,6 +31,10 @@ constexpr float kRacketY = -0.4F;
 constexpr float kRacketZ = 4;
 constexpr float kPlayerHeight = 8.5F;
 constexpr float kArmReach = 3.2F;
+// For the court to turn into the next level's hall.
+constexpr float kHallSeconds = 2;
+// Both players' rackets, in the units of a figure's own height: the same in either hand.
+constexpr float kRacketSize = 0.8F;
 
 // With the strokes' force, every one reaches the wall on the fly or off one bounce.
 constexpr rally::BallBody kBall{
@@ -95,8 +100,10 @@ void BuildBall(Object& court, GameController_Squash& game, HudCanvas& hud) {
     object.Add<BallLooks>(rally::BuildBallBody(object, kBall, b),
                           AddHint(hud, "squash.swing", {.icon = "icons/up-arrow", .at = {0, 190}}));
     game.ball->hitSfx = AddSound(object, sound::kRacketHit, {.pitch = 0.85F});
-    game.RocketR = rally::BuildHeldRacket(
-        court, {.at = {0, kRacketY, kRacketZ}, .length = 6.5F, .travel = 0.03F, .fist = false});
+    game.RocketR = rally::BuildHeldRacket(court, {.at = {0, kRacketY, kRacketZ},
+                                                  .length = kRacketSize * kPlayerHeight / anatomy::kHeight,
+                                                  .travel = 0.03F,
+                                                  .fist = false});
     game.ball->rocketPos = game.RocketR->Child(0);
 }
 
@@ -117,10 +124,10 @@ void BuildOpponent(Object& court, SquashBall& ball) {
     // A little to the left, so that its racket and not its body is at the ball.
     Figure& figure = rally::BuildAthlete(
         ball.opponent->object,
-        {.look = ReadyLook(3), .height = 8.5F, .at = {-2.5F, 0, 1.5F}, .rest = moves::Ready()}, 6);
+        {.look = ReadyLook(3), .height = kPlayerHeight, .at = {-2.5F, 0, 1.5F}, .rest = moves::Ready()}, 6);
     figure.While("hit", moves::Forehand());
     MeshBuilder b;
-    AddRacket(b, {.scale = 0.8F}, kBlue);
+    AddRacket(b, {.scale = kRacketSize}, kBlue);
     AddModel(*figure.right.grip, "Racket", b);
     ball.opponent->aim = figure.animator;
     ball.opponent->ball = ball;
@@ -166,7 +173,8 @@ void BuildScene(Object& scene) {
     BuildLevelHud(hud, game);
 
     Object& court = scene.AddChild("Court");
-    BuildCourt(court);
+    Hall& hall = BuildCourt(court);
+    game.levelReached.Connect(hall, [&hall](int level) { hall.Show(level, kHallSeconds); });
     BuildBall(court, game, hud);
     BuildPlayer(game);
     BuildOpponent(court, *game.ball);
