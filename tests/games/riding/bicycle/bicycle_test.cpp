@@ -1,12 +1,10 @@
 #include "art/figure/figure.h"
-#include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/ui/rect_transform.h"
 #include "frame/hud/hud_canvas.h"
 #include "frame/hud/point_mover.h"
 #include "games/riding/bicycle/course.h"
 #include "games/riding/bicycle/game_controller_bicycle.h"
 #include "games/riding/bicycle/rider.h"
+#include "support/drawn_area.h"
 #include "support/game_play.h"
 
 namespace trellis::Bicycle {
@@ -95,22 +93,6 @@ TEST(Bicycle, StandsWithAFootDownUntilPedalledHoweverThePlayerLeans) {
     EXPECT_LT(ride.Gap(ride.rider.left.foot, "PedalL/Ankle"), 0.02F);
 }
 
-// Where the camera shows them, in canvas units.
-Rect CanvasRect(const Camera& camera, const Bounds& world) {
-    Rect rect{Vec2(1e9F), Vec2(-1e9F)};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec2 at = camera.WorldToCanvas({corner & 1 ? world.max.x : world.min.x,
-                                              corner & 2 ? world.max.y : world.min.y,
-                                              corner & 4 ? world.max.z : world.min.z});
-        rect = {glm::min(rect.min, at), glm::max(rect.max, at)};
-    }
-    return rect;
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 TEST(Bicycle, TheStarsThatItTakesFlyToTheBarWithoutHidingTheRider) {
     for (const auto& [width, height, level] : {std::tuple{960, 720, 1}, {1280, 720, 0}, {2520, 1080, 4}}) {
         SCOPED_TRACE(testing::Message() << width << " x " << height << ", level " << level);
@@ -122,12 +104,7 @@ TEST(Bicycle, TheStarsThatItTakesFlyToTheBarWithoutHidingTheRider) {
         int flying = 0, covering = 0;
         ride.PassUntil(
             [&] {
-                Bounds bike = Bounds::Empty();
-                for (const MeshRenderer* part : ride.bike.object.GetAllInChildren<MeshRenderer>()) {
-                    if (part->IsEnabled() && part->object.IsActiveInHierarchy())
-                        bike.Include(part->WorldBounds());
-                }
-                const Rect drawn = CanvasRect(camera, bike);
+                const Rect drawn = DrawnRect(camera, ride.bike.object);
                 for (const PointMover* mover : ride.Hud().object.GetAllInChildren<PointMover>()) {
                     Object& icon = *mover->_coin_Icon;
                     const RectTransform& rect = RectTransform::Of(icon);
