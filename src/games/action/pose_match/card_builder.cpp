@@ -6,6 +6,7 @@
 #include "art/model.h"
 #include "art/motion.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -24,6 +25,7 @@ constexpr Vec2 kCardSize{11.4F, 11.8F};
 constexpr float kCardMiddleY = 0.75F;
 constexpr float kCardDepth = 3;
 constexpr float kLimbRadius = 0.62F;
+constexpr float kFrameRadius = 0.3F;
 constexpr int kResultOrder = 10;
 constexpr std::array kCardColors{kBlue, kOrange, kPurple, kTeal, kPink};
 constexpr std::array<std::array<Point, 2>, 9> kBones{{{kLeftShoulder, kLeftElbow},
@@ -36,29 +38,84 @@ constexpr std::array<std::array<Point, 2>, 9> kBones{{{kLeftShoulder, kLeftElbow
                                                       {kRightKnee, kRightAnkle},
                                                       {kLeftShoulder, kRightShoulder}}};
 
-// Where the card comes down the catwalk, beside the player's likeness rather than behind it, so that the pose
-// can be read on the way; it swings in over the likeness only at the end, where it is compared.
-constexpr float kBesideX = 14;
+// Where something at `at` shows in the plane of the player's likeness, z = 0, seen from `lens`. A card and
+// the likeness are apart on the screen when they are apart in that plane.
+Vec2 InLikenessPlane(Vec3 lens, Vec3 at) {
+    return Vec2(lens) + (Vec2(at) - Vec2(lens)) * (-lens.z / (at.z - lens.z));
+}
 
-// Keeps what shows a card beside the way that the rules move it, by the share of the way still to go, and
-// lets it fade with the card.
-class ComeAlongside : public Component {
+// World units at depth `z` for each unit of that plane.
+float PerPlaneUnit(Vec3 lens, float z) {
+    return (z - lens.z) / -lens.z;
+}
+
+// Beyond a body point, the limb's thickness, a hand, a shoe or the head's round.
+constexpr float kLimbMargin = 1.2F;
+constexpr float kGap = 0.6F, kEdgeMargin = 0.4F;
+constexpr float kSmallestShare = 0.4F;
+// Of the way still to go, in world units of depth, over which what is on a card flies to where the rules look
+// for it.
+constexpr float kFlyDepth = 7;
+
+// Keeps a card's picture beside the player's likeness and clear of its reach, wherever the rules move the
+// card: as large as it was made, at most, or as fits between that reach and the screen's edge. What lies on
+// the card rides on it and, as the card arrives, flies to where the rules look for it. Everything fades with
+// the card.
+class Alongside : public Component {
 public:
-    ComeAlongside(Object& image, float side) : image_(image), side_(side) {}
+    // `centre` and `halfWidth` are the picture's, in the card's space; `reach` is the widest that a likeness
+    // taking the card's pose stands from its middle.
+    Alongside(float side, Object& look, Vec3 centre, float halfWidth, float reach)
+        : side_(side), look_(look), centre_(centre), halfWidth_(halfWidth), reach_(reach) {}
+
+    void Carry(Object& model) { carried_.emplace_back(model); }
 
     void OnLateUpdate() override {
-        const Vec3 at = image_->LocalPosition();
-        const float still = std::sqrt(Clamp01(at.z / kStart.z));
-        object.SetLocalPosition(home_ + kRight * (side_ * kBesideX * still - at.x));
-        if (const Renderer* faded = image_->Get<Renderer>(); faded && renderer_)
-            renderer_->color.a = faded->color.a;
+        const Camera* camera = Camera::Main(GetWorld());
+        const GameController_PoseGame* game = GameController_PoseGame::_instance.Get();
+        if (!camera || !game) return;
+        const Vec3 lens = camera->object.Position();
+        const Vec3 middle = object.TransformPoint(centre_);
+        const float edge =
+            side_ * InLikenessPlane(lens, camera->ViewportToWorld({side_ > 0 ? 1 : 0, 0.5F}, 1)).x;
+        float reach = reach_;
+        for (const Handle<Object>& point : game->bodyPoints) {
+            if (point)
+                reach = std::max(reach, side_ * InLikenessPlane(lens, point->Position()).x + kLimbMargin);
+        }
+        const float half = halfWidth_ / PerPlaneUnit(lens, middle.z);
+        // Never larger than it arrives, when it comes nearer still on its way out.
+        const float most =
+            std::min((edge - kEdgeMargin - reach - kGap) / 2, halfWidth_ / PerPlaneUnit(lens, centre_.z));
+        const float share = Clamp(most / half, kSmallestShare, 1);
+        const Vec2 from = InLikenessPlane(lens, middle);
+        const float shift = side_ * (reach + kGap + share * half) - from.x;
+
+        look_->SetLocalScale({share, share, 1})
+            .SetLocalPosition(kRight * shift * PerPlaneUnit(lens, middle.z) +
+                              (1 - share) * Vec3(centre_.x, centre_.y, 0));
+        const Renderer* faded = object.Get<Renderer>();
+        const float landed = 1 - Clamp01(object.LocalPosition().z / kFlyDepth);
+        for (const Handle<Object>& model : carried_) {
+            const Vec3 home = model->Parent()->Position();
+            const Vec2 own = InLikenessPlane(lens, home);
+            const Vec2 onCard = Vec2(from.x + shift, from.y) + share * (own - from);
+            model->SetLocalPosition(Vec3(Lerp(onCard, own, landed) - own, 0) * PerPlaneUnit(lens, home.z));
+        }
+        if (!faded) return;
+        if (Renderer* renderer = look_->Get<Renderer>()) renderer->color.a = faded->color.a;
+        for (const Handle<Object>& model : carried_) {
+            if (Renderer* renderer = model->Get<Renderer>()) renderer->color.a = faded->color.a;
+        }
     }
 
 private:
-    Handle<Object> image_;
     float side_;
-    Vec3 home_ = object.LocalPosition();
-    Renderer* renderer_ = object.Get<Renderer>();
+    Handle<Object> look_;
+    Vec3 centre_;
+    float halfWidth_;
+    float reach_;
+    std::vector<Handle<Object>> carried_;
 };
 
 // Swells and shines while a point of the player is in it.
@@ -109,7 +166,7 @@ void AddFrame(MeshBuilder& b, Color color) {
     for (const Vec2& corner : RoundedRectOutline(kCardSize, 1.3F))
         rim.emplace_back(corner.x, corner.y + kCardMiddleY, 0);
     rim.push_back(rim.front());
-    b.Sides(6).Tube(rim, 0.3F, Shaded(color));
+    b.Sides(6).Tube(rim, kFrameRadius, Shaded(color));
 }
 
 void AddStopwatchSign(MeshBuilder& b) {
@@ -137,6 +194,8 @@ MeshBuilder PictureOf(const Card& card, const PerPoint<Vec2>& points, Color colo
 }
 
 void BuildPicture(PosImg& pos, const Card& card, const PerPoint<Vec2>& points, Color color, float side) {
+    float reach = 0;
+    for (const Vec2& at : points) reach = std::max(reach, std::abs(at.x) + kLimbMargin);
     const Object& behind = AddBehindPlane(*pos.image, "Behind", kCardDepth);
     const art::Placement placement{.at = behind.LocalPosition() - kUp * PosImg::kArrivalY,
                                    .scale = behind.LocalScale().x};
@@ -147,7 +206,8 @@ void BuildPicture(PosImg& pos, const Card& card, const PerPoint<Vec2>& points, C
     MeshBuilder picture;
     picture.Append(PictureOf(card, points, color).Peek(), placement);
     look.Add<MeshRenderer>(picture.Build(), material).sortingOrder = 1;
-    look.Add<ComeAlongside>(*pos.image, side);
+    pos.image->Add<Alongside>(side, look, placement.at + kUp * kCardMiddleY * placement.scale,
+                              (kCardSize.x / 2 + kFrameRadius) * placement.scale, reach);
 
     MeshBuilder b;
     const auto scope = b.Push(placement);
@@ -166,7 +226,7 @@ MeshBuilder SpikyBall() {
     return b;
 }
 
-void BuildAdded(PosImg& pos, ObjType type, Vec2 at, float side) {
+void BuildAdded(PosImg& pos, ObjType type, Vec2 at) {
     const bool bonus = type == ObjType::Bonus;
     Object& object = pos.image->AddChild(bonus ? "Bonus" : "Malus", {at.x, at.y - PosImg::kArrivalY, 0});
     object.Add<SphereCollider>(bonus ? 1.05F : 0.95F).isTrigger = true;
@@ -174,7 +234,7 @@ void BuildAdded(PosImg& pos, ObjType type, Vec2 at, float side) {
     MeshBuilder b = bonus ? MeshBuilder() : SpikyBall();
     if (bonus) AddStar(b, {.scale = 1.15F});
     Object& model = AddModel(object, "Model", b, {.material = {.gloss = 1}, .castsShadow = false});
-    model.Add<ComeAlongside>(*pos.image, side);
+    pos.image->Require<Alongside>().Carry(model);
     model.Add<Spin>(Vec3(0, 0, bonus ? 60 : -140));
     model.Add<TouchGlow>(added);
     pos.passed.Connect(added, [&added, &object, bonus] {
@@ -209,8 +269,8 @@ PosImg& BuildCard(Object& wave, const Card& card, int number) {
     const PerPoint<Vec2> points = PointsOf(card.pose);
     BuildPicture(pos, card, points, pos.needJump ? kGreen : kCardColors[number % kCardColors.size()], side);
     BuildResult(pos, points);
-    for (const Point point : card.bonuses) BuildAdded(pos, ObjType::Bonus, points[point], side);
-    for (const Vec2& at : card.maluses) BuildAdded(pos, ObjType::Malus, at, side);
+    for (const Point point : card.bonuses) BuildAdded(pos, ObjType::Bonus, points[point]);
+    for (const Vec2& at : card.maluses) BuildAdded(pos, ObjType::Malus, at);
     return pos;
 }
 

@@ -144,7 +144,7 @@ void BuildScene(Object& scene) {
     AddOpeningHint(hud, "pose.copy", {.at = {90, -370}, .width = 700}, 0);
     scene.AddChild("Camera", kCameraPosition)
         .SetLocalEuler({3.6F, 0, 0})
-        .Add<Camera>(CameraOptions{.fieldOfView = 34, .farClip = 4000});
+        .Add<Camera>(CameraOptions{.fieldOfView = 34, .minAspect = 16 / 9.F, .farClip = 4000});
 }
 
 }  // namespace

@@ -128,7 +128,8 @@ Object& BuildPhotoCamera(Object& ground, float side, Color color) {
     b.Sides(14).Cylinder({0, 4.9F, -0.6F}, 0.7F, 0.6F, kCream, {-90, 0, 0});
     b.Glow({0, 4.9F, -1.22F}, Vec2(0.52F), kBlueLight, kInk);
     b.BevelBox({0, 6.15F, -0.1F}, {1.1F, 0.7F, 0.7F}, 0.12F, kYellowLight);
-    return AddModel(ground, "PhotoCamera", b, {.at = {side * 10.2F, 0, 4}, .turn = {0, side * 42, 0}});
+    // At the catwalk's far end, between the likeness and the cards that come beside it, turned to it.
+    return AddModel(ground, "PhotoCamera", b, {.at = {side * 11, 0, 38}, .turn = {0, side * 10, 0}});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "games/action/pose_match/game_controller_pose_game.h"
 #include "games/action/pose_match/levels.h"
 #include "platform/body/skeleton.h"
+#include "support/drawn_area.h"
 #include "support/game_play.h"
 #include "tracking/pose_game/motion_module.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 class PosePlay : public GamePlay {
 public:
-    PosePlay() : GamePlay("pose") {}
+    explicit PosePlay(const playtest::SessionOptions& options = {}) : GamePlay("pose", 0, options) {}
 
     GameController_PoseGame& game = Find<GameController_PoseGame>();
 };
@@ -54,6 +55,60 @@ TEST(PoseMatch, AChildWhoTakesEveryShapeEarnsEveryPointAndThePlayEnds) {
     play.Pass(3.1F);
     EXPECT_EQ(play.EndStars(), 3);
     EXPECT_EQ(play.Hud().Score(), play.game.maxScore);
+}
+
+// A child must tell the card to copy from their own figure: the two never share a part of the screen, however
+// large the card has grown and however wide the figure stands.
+TEST(PoseMatch, EveryCardStaysBesideTheLikenessAllTheWay) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {960, 720}, {2520, 1080}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        playtest::SessionOptions options;
+        options.screen = {.width = width, .height = height};
+        PosePlay play(options);
+        auto feed = std::make_unique<Child>();
+        platform::BodyIntent& body = feed->skeleton.intent;
+        play.UseFeed(std::move(feed));
+        const Camera& camera = *Camera::Main(play.GetWorld());
+        const Object& likeness = *play.GetWorld().Find("Puppet");
+        const std::vector<Card> cards = WaveOfCards();
+        const RectTransform& bar = RectTransform::Of(*play.Hud().starScoreUI);
+        const Vec2 barHalf = bar.Size() / 2.F;
+        const Rect hud{bar.WorldCenter() - barHalf, bar.WorldCenter() + barHalf};
+        int frames = 0, overlaps = 0, underHud = 0;
+        float largest = 0;
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            const Object& image = *play.game.Wave[i]->image;
+            const auto watch = [&](float untilZ) {
+                return play.PassUntil(
+                    [&] {
+                        const Rect figure = DrawnRect(camera, likeness);
+                        for (const Handle<PosImg>& card : play.game.Wave) {
+                            const Rect picture = DrawnRect(camera, *card->image->Find("Look"));
+                            if (picture.min.x > picture.max.x) continue;
+                            ++frames;
+                            overlaps += Overlap(picture, figure);
+                            underHud += Overlap(picture, hud) && card->image->LocalPosition().z < 10;
+                            largest = std::max(largest, picture.max.y - picture.min.y);
+                        }
+                        return image.LocalPosition().z < untilZ;
+                    },
+                    10);
+            };
+            // Each pose is taken late, from the last card's, so that the likeness is at times as wide as the
+            // widest pose while a narrower card comes.
+            ASSERT_TRUE(watch(5)) << "card " << i;
+            body = cards[i].pose;
+            body.jump = cards[i].kind == CardKind::Jump;
+            ASSERT_TRUE(watch(-0.1F)) << "card " << i;
+        }
+        play.Pass(3);
+        EXPECT_GT(frames, 1000);
+        EXPECT_EQ(overlaps, 0);
+        // Readable when it arrives, and clear of the star bar once it has come down.
+        EXPECT_GT(largest, 400);
+        EXPECT_EQ(underHud, 0);
+        EXPECT_EQ(play.EndStars(), 3);
+    }
 }
 
 TEST(PoseMatch, OneWaveHoldsAtLeastTwelveCardsAndEveryKindOfCard) {
