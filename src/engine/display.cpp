@@ -59,6 +59,11 @@ int Display::Triangles() const {
     return passes_->scene.Triangles();
 }
 
+Display::Counts Display::SceneCounts() const {
+    const ScenePass& scene = passes_->scene;
+    return {scene.Triangles(), scene.Draws(), scene.ShadowsDrawn().first, scene.ShadowsDrawn().second};
+}
+
 void Display::DrawInto(World& world, unsigned framebuffer) {
     passes_->scene.Draw(world, framebuffer, ScreenSize(world));
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

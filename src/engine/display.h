@@ -24,6 +24,14 @@ public:
 
     // How many triangles the cameras drew for the last picture, not counting shadows.
     int Triangles() const;
+    // All that the last picture's scene asked of the driver, for measuring.
+    struct Counts {
+        int triangles = 0;
+        int draws = 0;
+        int shadowCasters = 0;
+        int shadowTriangles = 0;
+    };
+    Counts SceneCounts() const;
 
 private:
     struct Passes;

@@ -79,6 +79,9 @@ bool RunBench(platform::Window& window, const std::string& id, int level, const 
               {"frame_ms_p95", Rounded(report.frameMsP95)},
               {"frame_cpu_ms", Rounded(report.frameCpuMs)},
               {"triangles", report.triangles},
+              {"draws", report.draws},
+              {"shadow_casters", report.shadowCasters},
+              {"shadow_triangles", report.shadowTriangles},
               {"rss_mb", Rounded(report.rssMb)}};
     if (report.framesPerSecond) line["fps"] = Rounded(*report.framesPerSecond);
     if (const std::optional<LatencyReport>& latency = report.latency) {

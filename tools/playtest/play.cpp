@@ -179,6 +179,18 @@ namespace {
 constexpr double kCameraBenchMs = 10'000;
 constexpr double kDisplayFrameMs = 1000.0 / kFramesPerSecond;
 
+}  // namespace
+
+void BenchReport::Count(const Display& display) {
+    const Display::Counts drawn = display.SceneCounts();
+    triangles = std::max(triangles, drawn.triangles);
+    draws = std::max(draws, drawn.draws);
+    shadowCasters = std::max(shadowCasters, drawn.shadowCasters);
+    shadowTriangles = std::max(shadowTriangles, drawn.shadowTriangles);
+}
+
+namespace {
+
 // Frames drawn now and then over a minute of the bot's play.
 void MeasureSampledFrames(Session& session, const std::function<void()>& draw, const Display& display,
                           BenchReport& report) {
@@ -193,7 +205,7 @@ void MeasureSampledFrames(Session& session, const std::function<void()>& draw, c
         draw();
         frameMs.push_back(stepMs.back() + WallMs() - wall);
         report.frameCpuMs += stepMs.back() + ProcessCpuMs() - cpu;
-        report.triangles = std::max(report.triangles, display.Triangles());
+        report.Count(display);
     }
     report.frameCpuMs /= std::max(1.0, static_cast<double>(frameMs.size()));
     report.simMsP99 = Percentile(stepMs, 0.99);
@@ -305,7 +317,7 @@ void MeasureLiveFrames(Session& session, Display& display, platform::Window& win
         stepMs.push_back(session.LastStepCpuMs() - drawCpuMs);
         const double spent = WallMs() - began;
         frameMs.push_back(spent);
-        report.triangles = std::max(report.triangles, display.Triangles());
+        report.Count(display);
         if (spent < kDisplayFrameMs) {
             std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(kDisplayFrameMs - spent));
         }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/display.h"
 #include "platform/window.h"
 
 namespace trellis::playtest {
@@ -89,8 +90,14 @@ struct BenchReport {
     double frameMsP95 = 0;
     // The same as the mean over all threads' CPU time, which other programs do not disturb.
     double frameCpuMs = 0;
+    // The most that a picture drew, each figure on its own.
     int triangles = 0;
+    int draws = 0;
+    int shadowCasters = 0;
+    int shadowTriangles = 0;
     double rssMb = 0;
+
+    void Count(const Display& display);
     // Drawn in a second by the wall clock, with a camera; none without.
     std::optional<double> framesPerSecond;
     // With a camera: from a frame's arrival to the end of the first swap of a picture drawn from its

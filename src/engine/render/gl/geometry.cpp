@@ -44,6 +44,7 @@ void Geometry::Upload(std::span<const std::byte> vertices, std::span<const std::
 }
 
 void Geometry::Draw(std::size_t firstIndex, std::size_t indexCount) const {
+    ++draws_;
     glBindVertexArray(vertexArray_);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    BufferOffset(firstIndex * sizeof(std::uint32_t)));

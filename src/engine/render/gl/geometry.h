@@ -28,6 +28,8 @@ public:
     void Draw() const { Draw(0, indexCount_); }
     void Draw(std::size_t firstIndex, std::size_t indexCount) const;
     int Triangles() const { return static_cast<int>(indexCount_ / 3); }
+    // How many draws all geometries have asked for since the program started, for counting.
+    static long DrawsAskedFor() { return draws_; }
 
 private:
     unsigned vertexArray_ = 0;
@@ -35,6 +37,7 @@ private:
     unsigned indexBuffer_ = 0;
     Usage usage_;
     std::size_t indexCount_ = 0;
+    static inline long draws_ = 0;
 };
 
 }  // namespace trellis::gl

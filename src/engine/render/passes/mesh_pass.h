@@ -19,6 +19,7 @@ public:
     // These return the number of triangles.
     int DrawOpaque();
     int Draw(const MeshDraw& mesh);
+    std::pair<int, int> TakeShadowsDrawn() { return shadowMap_.TakeDrawn(); }
 
 private:
     unsigned FeaturesOf(const MeshDraw& mesh) const;

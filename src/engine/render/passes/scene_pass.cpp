@@ -50,6 +50,7 @@ glm::ivec2 ScenePass::DrawnSize(glm::ivec2 size) const {
 
 void ScenePass::Draw(const World& world, unsigned framebuffer, glm::ivec2 size) {
     triangles_ = 0;
+    const long drawsBefore = gl::Geometry::DrawsAskedFor();
     SetCommonState();
     const std::span<const Shot> shots = shots_.Gather(world);
     const bool hasMeshes = std::ranges::any_of(shots, &Shot::hasMeshes);
@@ -64,6 +65,8 @@ void ScenePass::Draw(const World& world, unsigned framebuffer, glm::ivec2 size) 
     if (hasMeshes) Finish(framebuffer, size, drawn);
     SetCommonState();
     glViewport(0, 0, size.x, size.y);
+    shadowsDrawn_ = meshes_.TakeShadowsDrawn();
+    draws_ = static_cast<int>(gl::Geometry::DrawsAskedFor() - drawsBefore) - shadowsDrawn_.first;
 }
 
 // The smoothing reads several pixels for each that it writes, so it works at the size of the drawing, and a

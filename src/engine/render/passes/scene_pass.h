@@ -23,7 +23,11 @@ public:
     // Leaves `framebuffer` bound with a viewport of `size` and texture unit 0 active. The depth test, culling
     // and the scissor are off; blending is on, for colour that is multiplied by alpha.
     void Draw(const World& world, unsigned framebuffer, glm::ivec2 size);
+    // What the last picture asked of the driver, for measuring: triangles drawn by the cameras, each mesh
+    // once; draws; and the casters and their triangles drawn into shadow maps.
     int Triangles() const { return triangles_; }
+    int Draws() const { return draws_; }
+    std::pair<int, int> ShadowsDrawn() const { return shadowsDrawn_; }
 
 private:
     // The size at which meshes are drawn for a target of `size`.
@@ -45,6 +49,8 @@ private:
     std::optional<gl::RenderTarget> smoothed_;
     int mostPixels_ = 0;
     int triangles_ = 0;
+    int draws_ = 0;
+    std::pair<int, int> shadowsDrawn_;
 };
 
 }  // namespace trellis

@@ -125,7 +125,7 @@ ShadowProjection ShadowMap::Fit(const Shot& shot) {
 }
 
 // A closed shape is drawn by the faces that are turned from the sun, so its lit side cannot shade itself.
-void ShadowMap::DrawCaster(const MeshDraw& caster, const Mat4& worldToClip) const {
+void ShadowMap::DrawCaster(const MeshDraw& caster, const Mat4& worldToClip) {
     if (caster.material->doubleSided) {
         glDisable(GL_CULL_FACE);
         glEnable(GL_POLYGON_OFFSET_FILL);
@@ -137,6 +137,12 @@ void ShadowMap::DrawCaster(const MeshDraw& caster, const Mat4& worldToClip) cons
     }
     gl::SetUniform(transform_, worldToClip * caster.renderer->object.WorldMatrix());
     caster.geometry->Draw();
+    ++castersDrawn_;
+    trianglesDrawn_ += caster.geometry->Triangles();
+}
+
+std::pair<int, int> ShadowMap::TakeDrawn() {
+    return {std::exchange(castersDrawn_, 0), std::exchange(trianglesDrawn_, 0)};
 }
 
 }  // namespace trellis

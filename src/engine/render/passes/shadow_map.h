@@ -27,17 +27,21 @@ public:
 
     // Fits the map to the shot and draws it. Leaves the framebuffer and the viewport changed.
     ShadowProjection Draw(const Shot& shot);
+    // The casters and their triangles drawn into the map since the count was last taken, for measuring.
+    std::pair<int, int> TakeDrawn();
     void Bind(int textureUnit) const;
 
 private:
     ShadowProjection Fit(const Shot& shot);
-    void DrawCaster(const MeshDraw& caster, const Mat4& worldToClip) const;
+    void DrawCaster(const MeshDraw& caster, const Mat4& worldToClip);
 
     gl::Program program_;
     int transform_ = program_.Uniform("transform");
     unsigned texture_ = 0;
     unsigned framebuffer_ = 0;
     Vec2 span_{0, 0};  // The map's width and height in the world, kept from frame to frame.
+    int castersDrawn_ = 0;
+    int trianglesDrawn_ = 0;
 };
 
 }  // namespace trellis
