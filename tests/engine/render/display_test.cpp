@@ -128,6 +128,21 @@ TEST_F(DisplayTest, ShadowsFallAwayFromTheSunAtAnyScaleEvenFromOutOfView) {
     }
 }
 
+TEST_F(DisplayTest, TheSkyShowsOnlyWhereNoOpaqueMeshStandsAndBehindSeeThroughOnes) {
+    root.Add<Environment>(
+        Atmosphere{.skyColor = kBlue, .horizonColor = kBlue, .sunGlow = kBlue.WithAlpha(0)});
+    camera.clear = ClearMode::Sky;
+    const Material red{.color = kRed, .unlit = true, .haze = false};
+    AddMesh({-2, 0, 0}, red);
+    AddMesh({0, 3, camera.farClip - 50}, red).object.SetLocalScale(2);
+    AddMesh({2, 0, 0}, {.color = kGreen.WithAlpha(0.5F), .unlit = true, .haze = false});
+    Draw();
+    EXPECT_THAT(SeenAt({-2, 0, 0}), LooksLike(kRed));
+    EXPECT_THAT(SeenAt({0, 3, 0}), LooksLike(kRed));
+    EXPECT_THAT(SeenAt({2, 0, 0}), LooksLike(Color(0, 0.5F, 0.5F)));
+    EXPECT_THAT(SeenAt({0, -3, 0}), LooksLike(kBlue));
+}
+
 TEST_F(DisplayTest, ALaterCameraDrawsItsOwnLayersInItsOwnViewport) {
     AddMesh({0, 0, 0}, {.color = kRed, .unlit = true}).object.SetLocalScale({100, 100, 1});
     AddCard({0, 0, 5}, kGreen).object.layer = 8;

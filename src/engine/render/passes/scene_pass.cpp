@@ -105,13 +105,14 @@ void ScenePass::DrawShot(const Shot& shot, unsigned framebuffer, glm::ivec2 size
     Clear(shot);
     shot.hasMeshes ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
     triangles_ += meshes_.DrawOpaque();
+    if (shot.hasMeshes && shot.camera->clear == ClearMode::Sky) sky_.Draw(shot, true);
     DrawOverlays(shot, static_cast<float>(extent.y));
 }
 
 void ScenePass::Clear(const Shot& shot) const {
     if (shot.hasMeshes) glClear(GL_DEPTH_BUFFER_BIT);
     if (shot.camera->clear == ClearMode::Color) ClearColor(shot.camera->backgroundColor);
-    if (shot.camera->clear == ClearMode::Sky) sky_.Draw(shot);
+    if (shot.camera->clear == ClearMode::Sky && !shot.hasMeshes) sky_.Draw(shot, false);
 }
 
 void ScenePass::DrawOverlays(const Shot& shot, float viewportHeight) {

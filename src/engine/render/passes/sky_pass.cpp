@@ -13,7 +13,7 @@ out vec3 ray;
 void main() {
     vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0 - 1.0;
     ray = forward + right * corner.x + up * corner.y;
-    gl_Position = vec4(corner, 0.0, 1.0);
+    gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
@@ -45,7 +45,7 @@ constexpr float kFlatSkyHalfHeight = 0.25F;
 
 SkyPass::SkyPass() : program_(kVertexSource, kFragmentSource) {}
 
-void SkyPass::Draw(const Shot& shot) const {
+void SkyPass::Draw(const Shot& shot, bool behindMeshes) const {
     const View& view = shot.view;
     const Vec2 half =
         view.orthographic ? view.halfSize / view.halfSize.y * kFlatSkyHalfHeight : view.halfSize;
@@ -57,9 +57,14 @@ void SkyPass::Draw(const Shot& shot) const {
     program_.Set("horizonColor", ToVec3(shot.atmosphere.horizonColor));
     program_.Set("sunGlow", ToVec4(shot.atmosphere.sunGlow));
     program_.Set("toSun", shot.atmosphere.ToSun());
-    for (const GLenum feature : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE}) glDisable(feature);
+    for (const GLenum feature : {GL_BLEND, GL_CULL_FACE}) glDisable(feature);
+    const bool depthTest = glIsEnabled(GL_DEPTH_TEST) == GL_TRUE;
+    behindMeshes ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glDepthMask(GL_TRUE);
+    depthTest ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
 }
 
 }  // namespace trellis

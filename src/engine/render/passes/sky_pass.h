@@ -5,13 +5,15 @@
 
 namespace trellis {
 
-// Fills the viewport with the sky. It comes first and stands in for clearing the colour: with multisampling,
-// a software rasterizer pays more for testing the depth of a pixel than for painting it over.
+// Fills the viewport with the sky, standing in for clearing the colour. It lies on the far plane, so drawn
+// after the opaque meshes with the depth test on it paints only the pixels that they leave empty, and a
+// software rasterizer skips the shading of the rest.
 class SkyPass {
 public:
     SkyPass();
 
-    void Draw(const Shot& shot) const;
+    // Leaves the depth test as it was and depth writes on.
+    void Draw(const Shot& shot, bool behindMeshes) const;
 
 private:
     gl::Program program_;
