@@ -62,7 +62,7 @@ unsigned MeshPass::FeaturesOf(const MeshDraw& mesh) const {
 
 const MeshShader& MeshPass::UseShader(unsigned features) {
     std::optional<MeshShader>& shader = shaders_[features];
-    if (!shader) shader.emplace(features);
+    if (!shader) shader.emplace(features, shadowMap_.Side());
     shader->Use();
     if (!knowsShot_[features]) shader->SetScene(shot_->view, shot_->atmosphere, shadows_);
     knowsShot_[features] = true;

@@ -12,7 +12,9 @@ namespace trellis {
 // Draws the lit meshes of a shot. It expects the depth test to be on.
 class MeshPass {
 public:
-    explicit MeshPass(gl::TextureCache& textures) : textures_(textures) {}
+    // A software rasterizer gets a coarser shadow map.
+    MeshPass(gl::TextureCache& textures, bool software)
+        : textures_(textures), shadowMap_(ShadowMap::SideFor(software)) {}
 
     // Draws the shot's shadows, which leaves the framebuffer and the viewport changed.
     void Begin(const Shot& shot);

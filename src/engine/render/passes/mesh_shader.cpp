@@ -147,11 +147,11 @@ constexpr float kShadowFade = 0.15F;
 // How many shadow texels a point is lifted off its surface, so that the surface does not shade itself.
 constexpr float kShadowOffsetTexels = 1.6F;
 
-std::string Defines(unsigned features) {
+std::string Defines(unsigned features, int shadowSide) {
     const auto has = [features](unsigned feature) { return (features & feature) ? 1 : 0; };
     return fmt::format("#define SHADOWS {}\n#define TEXTURE {}\n#define GLOSS {}\n#define SHADOW_SIDE {}",
                        has(MeshShader::kShadows), has(MeshShader::kTexture), has(MeshShader::kGloss),
-                       ShadowMap::kSide);
+                       shadowSide);
 }
 
 // The factor and the offset that take `from` to 0 and `to` to 1.
@@ -162,7 +162,8 @@ Vec2 Ramp(float from, float to) {
 
 }  // namespace
 
-MeshShader::MeshShader(unsigned features) : program_(kVertexSource, kFragmentSource, Defines(features)) {}
+MeshShader::MeshShader(unsigned features, int shadowSide)
+    : program_(kVertexSource, kFragmentSource, Defines(features, shadowSide)) {}
 
 void MeshShader::SetScene(const View& view, const Atmosphere& air, const ShadowProjection& shadows) const {
     program_.Set("viewProjection", view.viewProjection);

@@ -16,7 +16,8 @@ public:
     enum Feature : unsigned { kShadows = 1, kTexture = 2, kGloss = 4, kVariants = 8 };
     static constexpr int kShadowUnit = 1;
 
-    explicit MeshShader(unsigned features);
+    // `shadowSide` is the side of the shadow map in texels.
+    MeshShader(unsigned features, int shadowSide);
 
     void Use() const { program_.Use(); }
     // The setters need the shader to be in use.

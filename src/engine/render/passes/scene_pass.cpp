@@ -35,7 +35,8 @@ void SetCommonState() {
 
 }  // namespace
 
-ScenePass::ScenePass(gl::TextureCache& textures) : shots_(textures), meshes_(textures), flats_(textures) {
+ScenePass::ScenePass(gl::TextureCache& textures)
+    : shots_(textures), meshes_(textures, EdgeSmoothingPass::DriverIsSoftware()), flats_(textures) {
     if (!EdgeSmoothingPass::DriverIsSoftware()) return;
     smoothing_.emplace();
     mostPixels_ = SoftwarePixels();

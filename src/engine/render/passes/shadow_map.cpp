@@ -52,10 +52,10 @@ bool ShadowProjection::Reaches(const Bounds& box) const {
     return hasShadows && box.Transformed(worldToMap).Overlaps({Vec3(0), Vec3(1, 1, INFINITY)});
 }
 
-ShadowMap::ShadowMap() : program_(kVertexSource, kFragmentSource) {
+ShadowMap::ShadowMap(int side) : side_(side), program_(kVertexSource, kFragmentSource) {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kSide, kSide);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, side_, side_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -75,9 +75,9 @@ ShadowProjection ShadowMap::Draw(const Shot& shot) {
     const ShadowProjection projection = Fit(shot);
     if (!projection.hasShadows) return projection;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, kSide, kSide);
+    glViewport(0, 0, side_, side_);
     glClear(GL_DEPTH_BUFFER_BIT);
-    glScissor(1, 1, kSide - 2, kSide - 2);
+    glScissor(1, 1, side_ - 2, side_ - 2);
     glEnable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
@@ -115,7 +115,7 @@ ShadowProjection ShadowMap::Fit(const Shot& shot) {
 
     const Vec2 needed = glm::max(Vec2(box.Size()) * kMargin, range * kMinSpanPerRange);
     span_ = {SteadySpan(span_.x, needed.x), SteadySpan(span_.y, needed.y)};
-    const Vec2 texel = span_ / static_cast<float>(kSide);
+    const Vec2 texel = span_ / static_cast<float>(side_);
     // Moving by whole texels keeps the edges of shadows from crawling as the camera moves.
     const Vec2 corner = glm::round((Vec2(box.Center()) - span_ / 2.0F) / texel) * texel;
     const float slack = range * (kMargin - 1);

@@ -18,9 +18,12 @@ struct ShadowProjection {
 // The depths of the shadow casters as the sun sees them.
 class ShadowMap {
 public:
-    static constexpr int kSide = 1536;
+    // The side of the map in texels. A software rasterizer fills every texel that a caster covers, and a fine
+    // map has several times the pixels of the scene, so it gets a coarser one, which softens the edges of
+    // shadows a little more.
+    static int SideFor(bool software) { return software ? 1024 : 1536; }
 
-    ShadowMap();
+    explicit ShadowMap(int side);
     ~ShadowMap();
     ShadowMap(const ShadowMap&) = delete;
     ShadowMap& operator=(const ShadowMap&) = delete;
@@ -30,11 +33,13 @@ public:
     // The casters and their triangles drawn into the map since the count was last taken, for measuring.
     std::pair<int, int> TakeDrawn();
     void Bind(int textureUnit) const;
+    int Side() const { return side_; }
 
 private:
     ShadowProjection Fit(const Shot& shot);
     void DrawCaster(const MeshDraw& caster, const Mat4& worldToClip);
 
+    int side_;
     gl::Program program_;
     int transform_ = program_.Uniform("transform");
     unsigned texture_ = 0;
