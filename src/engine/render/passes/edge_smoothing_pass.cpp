@@ -21,7 +21,8 @@ void main() {
 // The pixel's four corners, each the mean brightness of the four pixels that meet there, give the contrast
 // and the slope. (Nine single reads cost a software rasterizer less than four filtered ones.) An edge that is
 // nearly level or upright gets a long run of averaging, which blends its steps; where the long run would
-// reach past the edge into other colours, a short one is used.
+// reach past the edge into other colours, a short one is used. Both are mixed from the pixel and two filtered
+// reads at the run's ends, where four cost a software rasterizer half of the pass.
 constexpr std::string_view kFragmentSource = R"(
 in vec2 place;
 uniform sampler2D picture;
@@ -58,9 +59,9 @@ void main() {
     vec2 along = vec2(-slope.y, slope.x);
     float shorter = min(abs(along.x), abs(along.y)) + 1.0 / 64.0;
     along = clamp(along / shorter, -kLongestRun, kLongestRun) * texel;
-    vec4 shortRun = 0.5 * (texture(picture, place - along / 6.0) + texture(picture, place + along / 6.0));
-    vec4 longRun =
-        0.5 * shortRun + 0.25 * (texture(picture, place - along * 0.5) + texture(picture, place + along * 0.5));
+    vec4 ends = 0.5 * (texture(picture, place - along * 0.5) + texture(picture, place + along * 0.5));
+    vec4 shortRun = mix(middle, ends, 1.0 / 3.0);
+    vec4 longRun = mix(middle, ends, 2.0 / 3.0);
     float reached = Brightness(longRun);
     pixel = reached < darkest || reached > brightest ? shortRun : longRun;
 }
