@@ -20,7 +20,7 @@ inline constexpr std::array<Level, 5> kLevels{{
     // A match first: against an opponent who misses half of its returns, a short rally wins a point.
     {false, true, {{1, 2, 3}}, art::Theme::Hall, art::kBlue, art::kRed},
     {false, false, {{50, 90, 130}}, art::Theme::Blossom, art::kGreenDark, art::kPink},
-    {true, false, {{80, 140, 195}}, art::Theme::Beach, art::kTealDark, art::kOrange},
+    {true, false, {{65, 140, 195}}, art::Theme::Beach, art::kTealDark, art::kOrange},
     {true, true, {{1, 2, 3}}, art::Theme::Autumn, art::kPurple, art::kTeal},
     {false, false, {{50, 75, 105}}, art::Theme::Night, art::kBlueDark, art::kYellow},
 }};
