@@ -33,7 +33,7 @@ private:
             (side < 0 ? body.leftFoot : body.rightFoot) = Vec2(side * 260, -410);
             return;
         }
-        const Vec2 reach = spot.kind == DrumKind::Tom ? Vec2(270, -60) : Vec2(210, 200);
+        const Vec2 reach = spot.kind == DrumKind::Tom ? Vec2(22, -45) : Vec2(210, 200);
         (side < 0 ? body.leftArm : body.rightArm).fromShoulder = reach * Vec2(side, 1);
     }
 

@@ -58,10 +58,12 @@ Object& BuildBody(Object& parent, const DrumSpot& spot) {
 void BuildStand(Object& parent, const DrumSpot& spot) {
     if (spot.kind == DrumKind::Bass) return;
     const bool boom = spot.kind == DrumKind::Cymbal;
-    const Vec3 foot{spot.Side() * (boom ? 1.42F : 1.06F), 0, boom ? 0.6F : 0.25F};
+    // A drum in front of the drummer stands on the floor below it, the rest from beside them.
+    const Vec3 foot = spot.front > 0 ? Vec3(spot.at.x + spot.Side() * 0.12F, 0, -spot.front - 0.08F)
+                                     : Vec3(spot.Side() * (boom ? 1.42F : 1.06F), 0, boom ? 0.6F : 0.25F);
     const Vec3 joint = foot + kUp * (boom ? 1.2F : 0.62F), hub = foot + kUp * 0.24F;
     MeshBuilder b;
-    b.Sides(6).Rod(hub, joint, 0.018F, kSilver).Rod(joint, {spot.at, 0.12F}, 0.014F, kSilver);
+    b.Sides(6).Rod(hub, joint, 0.018F, kSilver).Rod(joint, {spot.at, 0.12F - spot.front}, 0.014F, kSilver);
     b.Sphere(joint, 0.04F, spot.color).Sphere(hub, 0.04F, kCharcoal);
     for (const float degrees : {30.F, 150.F, 270.F}) {
         const Vec2 out = shapes::OnCircle(degrees) * 0.18F;
@@ -144,7 +146,7 @@ Object& BuildPulse(Object& parent, const DrumSpot& spot) {
 }
 
 void ConnectEffects(Drum& drum, Object& look, const DrumSpot& spot) {
-    const Vec3 front{spot.at, -0.25F};
+    const Vec3 front{spot.at, -0.25F - spot.front};
     drum.lit.Connect(drum, [&drum](float) { PopIn(*drum._pulse, 1, 0.2F); });
     drum.struck.Connect(drum, [&drum, front, color = spot.color] {
         PlayHit(drum.object, front, 0.4F, Paler(color));

@@ -40,7 +40,7 @@ void BuildDrummer(Object& scene) {
 }
 
 Drum& BuildDrum(Object& kit, const DrumSpot& spot) {
-    Object& object = kit.AddChild("Drum", {spot.at, 0});
+    Object& object = kit.AddChild("Drum", {spot.at, -spot.front});
     object.Add<CircleCollider2D>(spot.radius).isTrigger = true;
     AddSound(object, spot.sound, {.pitch = spot.pitch});
     auto& drum = object.Add<Drum>();

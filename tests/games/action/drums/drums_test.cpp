@@ -2,6 +2,7 @@
 #include "engine/ui/text.h"
 #include "frame/hud/hud_canvas.h"
 #include "games/action/drums/game_controller_drums.h"
+#include "games/action/drums/levels.h"
 #include "support/game_play.h"
 
 namespace trellis::DrumsGame {
@@ -119,16 +120,30 @@ TEST_F(DrumsTest, TheDrumsWaitBehindTheEndScreenAndASkipStepsOnce) {
     EXPECT_TRUE(play.PassUntil([&] { return play.EndStars().has_value(); }, 3));
 }
 
-TEST_F(DrumsTest, RealJumpingJacksReachTheDrumsAndRealStandingDoesNot) {
+// The toms stand where only a bent arm strikes, so that swinging the limbs out straight does not play the
+// kit.
+TEST_F(DrumsTest, RealJumpingJacksStrikeTheBassDrumButPassTheTomsAndRealStandingStrikesNothing) {
     SKIP_WITHOUT_SAMPLES();
-    int strikes = 0;
-    for (const Handle<Drum>& drum : game._drums) drum->struck.Connect(game, [&] { ++strikes; });
+    std::array<int, kKit.size()> struck{}, missed{};
+    for (std::size_t i = 0; i < kKit.size(); ++i) {
+        game._drums[i]->struck.Connect(game, [&struck, i] { ++struck[i]; });
+        game._drums[i]->missed.Connect(game, [&missed, i] { ++missed[i]; });
+    }
     play.UseMotion("idle");
     play.Pass(18);
-    EXPECT_EQ(strikes, 0);
+    EXPECT_THAT(struck, testing::Each(0));
+    missed = {};
     play.UseMotion("jumping_jacks");
     play.Pass(30);
-    EXPECT_GE(strikes, 12);
+    for (std::size_t i = 0; i < kKit.size(); ++i) {
+        if (kKit[i].kind == DrumKind::Tom) {
+            EXPECT_EQ(struck[i], 0) << "tom " << i;
+            EXPECT_GE(missed[i], 1) << "tom " << i;
+        }
+    }
+    EXPECT_EQ(kKit[2].kind, DrumKind::Bass);
+    EXPECT_GE(struck[2], 1);
+    EXPECT_EQ(missed[2], 0);
 }
 
 }  // namespace
