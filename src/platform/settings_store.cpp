@@ -70,14 +70,21 @@ SettingsStore::Value ValueColumn(const Statement& statement, int column) {
     }
 }
 
-fs::path SetAside(const fs::path& file) {
-    std::error_code ignored;
+// Where the file went, or nothing when it could not be moved (a folder that is only read, say).
+std::optional<fs::path> SetAside(const fs::path& file) {
+    std::error_code failed;
     fs::path aside = file.string() + ".damaged";
-    for (int n = 2; fs::exists(aside, ignored); ++n) aside = fmt::format("{}.damaged{}", file.string(), n);
-    for (const char* suffix : {"", "-wal", "-shm"}) {
+    for (int n = 2; fs::exists(aside, failed); ++n) aside = fmt::format("{}.damaged{}", file.string(), n);
+    fs::rename(file, aside, failed);
+    if (failed) return std::nullopt;
+    std::error_code ignored;
+    for (const char* suffix : {"-wal", "-shm"})
         fs::rename(file.string() + suffix, aside.string() + suffix, ignored);
-    }
     return aside;
+}
+
+std::string Aside(const std::optional<fs::path>& aside) {
+    return aside ? "keeping it as " + aside->string() : "it could not be moved aside, so it stays as it is";
 }
 
 template <class T>
@@ -290,18 +297,17 @@ void SettingsStore::Open(const fs::path& file) {
         const std::string why = database->Why();
         database.reset();
         values_.clear();
-        LogError("The settings file is damaged ({}); starting afresh and keeping it as {}", why,
-                 SetAside(file).string());
-        Tell(kSetAside);
+        const std::optional<fs::path> aside = SetAside(file);
+        LogError("The settings file is damaged ({}); starting afresh, {}", why, Aside(aside));
+        // Unmoved, it is damaged again below and nothing is kept, which is said there.
+        if (aside) Tell(kSetAside);
         database = std::make_unique<Database>(file, Database::Access::Write);
         loaded = database->Load(values_);
     } else if (loaded == Loaded::Foreign) {
         // Laid out by something else, so writes could fail: its values move to a file of this program's own.
         database.reset();
-        LogWarning(
-            "The settings file was not made by this program; its values move to a new one, and it is "
-            "kept as {}",
-            SetAside(file).string());
+        LogWarning("The settings file was not made by this program; its values move to a new one, {}",
+                   Aside(SetAside(file)));
         database = std::make_unique<Database>(file, Database::Access::Write);
         Values fresh;
         loaded = database->Load(fresh);

@@ -295,6 +295,30 @@ TEST_F(StorageTest, AReadOnlyFolderStillShowsTheStoredProgress) {
     EXPECT_EQ(log.Errors().size(), 2U);
 }
 
+TEST_F(StorageTest, ADamagedStoreThatCannotBeMovedAsideIsLeftAsItIsAndSaysSo) {
+    SmallDisk disk;
+    if (!disk.Mounted()) GTEST_SKIP() << "no rights to mount a disk";
+    const fs::path onDisk = disk / "settings.db";
+    Store(disk / "stored.db", kProgress);
+    fs::resize_file(disk / "stored.db", fs::file_size(disk / "stored.db") - 1000);
+    const std::optional<std::string> damaged = ReadFile(disk / "stored.db");
+    // A file that another file is mounted on can be written but not renamed.
+    { std::ofstream{onDisk}; }
+    ASSERT_EQ(mount((disk / "stored.db").c_str(), onDisk.c_str(), nullptr, MS_BIND, nullptr), 0)
+        << strerror(errno);
+    {
+        SettingsStore store;
+        store.Open(onDisk);
+        EXPECT_THAT(Notices(store), testing::ElementsAre(SettingsStore::kNotKept)) << "nothing was set aside";
+        StorePlay(store);
+    }
+    umount2(onDisk.c_str(), MNT_DETACH);
+    EXPECT_EQ(ReadFile(disk / "stored.db"), damaged);
+    EXPECT_FALSE(fs::exists(disk / "settings.db.damaged"));
+    ASSERT_FALSE(log.Errors().empty());
+    EXPECT_THAT(log.Errors().front(), testing::HasSubstr("could not be moved aside"));
+}
+
 TEST_F(StorageTest, ADiskThatFillsDuringAPlayLowersNothing) {
     SmallDisk disk;
     if (!disk.Mounted()) GTEST_SKIP() << "no rights to mount a disk";
