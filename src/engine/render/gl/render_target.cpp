@@ -63,14 +63,6 @@ void RenderTarget::ResolveInto(unsigned framebuffer) const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
-void RenderTarget::StretchInto(unsigned framebuffer, glm::ivec2 size) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, format_.size.x, format_.size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
-                      GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-}
-
 void RenderTarget::BindColor() const {
     glBindTexture(GL_TEXTURE_2D, colorTexture_);
 }

@@ -29,9 +29,6 @@ public:
     // Copies the colour, resolving its samples, and leaves `framebuffer` bound. Both must have the same
     // size and the same answer to `alpha`.
     void ResolveInto(unsigned framebuffer) const;
-    // Copies the colour of a target without multisampling over the whole of `framebuffer`, of `size`,
-    // filtered, and leaves `framebuffer` bound.
-    void StretchInto(unsigned framebuffer, glm::ivec2 size) const;
     // Binds the colour of a `readable` target to the active texture unit.
     void BindColor() const;
 

@@ -67,9 +67,17 @@ void main() {
 }
 )";
 
+constexpr std::string_view kCopySource = R"(
+in vec2 place;
+uniform sampler2D picture;
+out vec4 pixel;
+void main() { pixel = texture(picture, place); }
+)";
+
 }  // namespace
 
-EdgeSmoothingPass::EdgeSmoothingPass() : program_(kVertexSource, kFragmentSource) {}
+EdgeSmoothingPass::EdgeSmoothingPass()
+    : program_(kVertexSource, kFragmentSource), copy_(kVertexSource, kCopySource) {}
 
 bool EdgeSmoothingPass::DriverIsSoftware() {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -81,13 +89,22 @@ bool EdgeSmoothingPass::DriverIsSoftware() {
 }
 
 void EdgeSmoothingPass::Draw(const gl::RenderTarget& source, unsigned framebuffer) const {
+    program_.Use();
+    program_.Set("texel", 1.0F / glm::vec2(source.Format().size));
+    DrawWith(program_, source, framebuffer, source.Format().size);
+}
+
+void EdgeSmoothingPass::Stretch(const gl::RenderTarget& source, unsigned framebuffer, glm::ivec2 size) const {
+    DrawWith(copy_, source, framebuffer, size);
+}
+
+void EdgeSmoothingPass::DrawWith(const gl::Program& program, const gl::RenderTarget& source,
+                                 unsigned framebuffer, glm::ivec2 size) const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    const glm::ivec2 size = source.Format().size;
     glViewport(0, 0, size.x, size.y);
     for (const GLenum feature : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(feature);
-    program_.Use();
-    program_.Set("picture", 0);
-    program_.Set("texel", 1.0F / glm::vec2(size));
+    program.Use();
+    program.Set("picture", 0);
     glActiveTexture(GL_TEXTURE0);
     source.BindColor();
     glBindVertexArray(0);

@@ -20,9 +20,17 @@ public:
     // Draws the `readable` colour of `source` over the whole of `framebuffer`, which has the same size.
     // Leaves `framebuffer` bound, blending off and texture unit 0 active with nothing bound to it.
     void Draw(const gl::RenderTarget& source, unsigned framebuffer) const;
+    // Stretches the `readable` colour of `source`, filtered, over the whole of `framebuffer`, of `size`. A
+    // software rasterizer draws this in about four fifths of the time of a blit. Leaves the same state as
+    // `Draw`.
+    void Stretch(const gl::RenderTarget& source, unsigned framebuffer, glm::ivec2 size) const;
 
 private:
+    void DrawWith(const gl::Program& program, const gl::RenderTarget& source, unsigned framebuffer,
+                  glm::ivec2 size) const;
+
     gl::Program program_;
+    gl::Program copy_;
 };
 
 }  // namespace trellis

@@ -75,10 +75,10 @@ void ScenePass::Draw(const World& world, unsigned framebuffer, glm::ivec2 size) 
 void ScenePass::Finish(unsigned framebuffer, glm::ivec2 size, glm::ivec2 drawn) {
     if (!smoothing_) return offscreen_->ResolveInto(framebuffer);
     if (drawn == size) return smoothing_->Draw(*offscreen_, framebuffer);
-    const gl::TargetFormat format{.size = drawn, .alpha = offscreen_->Format().alpha};
+    const gl::TargetFormat format{.size = drawn, .alpha = offscreen_->Format().alpha, .readable = true};
     if (!smoothed_ || smoothed_->Format() != format) smoothed_.emplace(format);
     smoothing_->Draw(*offscreen_, smoothed_->Framebuffer());
-    smoothed_->StretchInto(framebuffer, size);
+    smoothing_->Stretch(*smoothed_, framebuffer, size);
 }
 
 const gl::RenderTarget& ScenePass::OffscreenLike(unsigned framebuffer, glm::ivec2 size) {
