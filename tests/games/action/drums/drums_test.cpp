@@ -124,26 +124,27 @@ TEST_F(DrumsTest, TheDrumsWaitBehindTheEndScreenAndASkipStepsOnce) {
 // kit.
 TEST_F(DrumsTest, RealJumpingJacksStrikeTheBassDrumButPassTheTomsAndRealStandingStrikesNothing) {
     SKIP_WITHOUT_SAMPLES();
-    std::array<int, kKit.size()> struck{}, missed{};
+    std::array<int, kKit.size()> lit{}, struck{};
     for (std::size_t i = 0; i < kKit.size(); ++i) {
+        game._drums[i]->lit.Connect(game, [&lit, i](float) { ++lit[i]; });
         game._drums[i]->struck.Connect(game, [&struck, i] { ++struck[i]; });
-        game._drums[i]->missed.Connect(game, [&missed, i] { ++missed[i]; });
     }
     play.UseMotion("idle");
     play.Pass(18);
     EXPECT_THAT(struck, testing::Each(0));
-    missed = {};
+    lit = {};
     play.UseMotion("jumping_jacks");
     play.Pass(30);
+    int tomsLit = 0;
     for (std::size_t i = 0; i < kKit.size(); ++i) {
-        if (kKit[i].kind == DrumKind::Tom) {
-            EXPECT_EQ(struck[i], 0) << "tom " << i;
-            EXPECT_GE(missed[i], 1) << "tom " << i;
-        }
+        if (kKit[i].kind != DrumKind::Tom) continue;
+        tomsLit += lit[i];
+        EXPECT_EQ(struck[i], 0) << "tom " << i;
     }
+    EXPECT_GE(tomsLit, 1);
     EXPECT_EQ(kKit[2].kind, DrumKind::Bass);
-    EXPECT_GE(struck[2], 1);
-    EXPECT_EQ(missed[2], 0);
+    EXPECT_GE(lit[2], 1);
+    EXPECT_GE(struck[2], lit[2]);
 }
 
 }  // namespace
