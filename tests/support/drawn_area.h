@@ -3,6 +3,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/rect_transform.h"
+#include "frame/hud/hud_canvas.h"
+#include "frame/hud/point_mover.h"
 
 namespace trellis {
 
@@ -12,15 +14,27 @@ inline Rect DrawnRect(const Camera& camera, const Object& object) {
     Rect rect{Vec2(1e9F), Vec2(-1e9F)};
     for (const MeshRenderer* part : object.GetAllInChildren<MeshRenderer>()) {
         if (!part->IsEnabled() || !part->object.IsActiveInHierarchy() || part->color.a < 0.02F) continue;
-        const Bounds world = part->WorldBounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec2 at = camera.WorldToCanvas({corner & 1 ? world.max.x : world.min.x,
-                                                  corner & 2 ? world.max.y : world.min.y,
-                                                  corner & 4 ? world.max.z : world.min.z});
-            rect = {glm::min(rect.min, at), glm::max(rect.max, at)};
+        for (const MeshRenderer::Part& piece : part->Parts()) {
+            if (!piece.mesh) continue;
+            for (const Vertex& vertex : piece.mesh->vertices) {
+                const Vec2 at = camera.WorldToCanvas(part->object.TransformPoint(vertex.position));
+                rect = {glm::min(rect.min, at), glm::max(rect.max, at)};
+            }
         }
     }
     return rect;
+}
+
+// The icons of the points that fly to the star bar, in canvas units.
+inline std::vector<Rect> FlyingPoints(const HudCanvas& hud) {
+    std::vector<Rect> icons;
+    for (const PointMover* mover : hud.object.GetAllInChildren<PointMover>()) {
+        Object& icon = *mover->_coin_Icon;
+        const RectTransform& rect = RectTransform::Of(icon);
+        const Vec2 half = rect.Size() / 2.F * Vec2(icon.WorldScale());
+        icons.push_back({rect.WorldCenter() - half, rect.WorldCenter() + half});
+    }
+    return icons;
 }
 
 inline bool Overlap(const Rect& a, const Rect& b) {

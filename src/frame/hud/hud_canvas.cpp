@@ -4,8 +4,10 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/numerals.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "frame/game_controller.h"
 #include "frame/hud/point_mover.h"
@@ -29,11 +31,11 @@ Bounds CanvasBox(const Camera& camera, const Object& object) {
     Bounds box = Bounds::Empty();
     for (const MeshRenderer* part : object.GetAllInChildren<MeshRenderer>()) {
         if (!part->IsEnabled() || !part->object.IsActiveInHierarchy()) continue;
-        const Bounds world = part->WorldBounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 at{corner & 1 ? world.max.x : world.min.x, corner & 2 ? world.max.y : world.min.y,
-                          corner & 4 ? world.max.z : world.min.z};
-            box.Include(Vec3(camera.WorldToCanvas(at), 0));
+        const Mat4 toWorld = part->object.WorldMatrix();
+        for (const MeshRenderer::Part& piece : part->Parts()) {
+            if (!piece.mesh) continue;
+            for (const Vertex& corner : piece.mesh->vertices)
+                box.Include(Vec3(camera.WorldToCanvas(Vec3(toWorld * Vec4(corner.position, 1))), 0));
         }
     }
     return box;
@@ -101,7 +103,13 @@ void HudCanvas::GiveStarFromScene(Vec3 worldPos, int point, float starScale, con
     const Camera* camera = Camera::Main(GetWorld());
     PointMover* mover =
         Launch(camera ? Vec3(camera->WorldToCanvas(worldPos), 0) : Vec3(0), point, true, starScale);
-    if (mover && camera && clearOf) mover->KeepClearOf(CanvasBox(*camera, *clearOf));
+    if (!mover || !camera || !clearOf) return;
+    // Below the top row, whose numbers it would cover on its way along.
+    const Vec2 screen = CanvasSize(GetWorld()) / 2.F;
+    const RectTransform& row = RectTransform::Of(*starScoreUI);
+    const Bounds below{Vec3(-screen, 0), {screen.x, row.WorldCenter().y - row.Size().y / 2, 0}};
+    // With no way round, it scores without flying rather than hide what the player watches.
+    if (!mover->KeepClearOf(CanvasBox(*camera, *clearOf), below)) mover->LandNow();
 }
 
 void HudCanvas::AnnounceScore(int points, std::function<void()> apply) {

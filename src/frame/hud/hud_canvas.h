@@ -42,7 +42,8 @@ public:
     // canvas's: a point of the scene in world units would start near the middle of the screen.
     void GiveStar(Vec3 pos, int point, bool isLocalPos, float starScale);
     // The same from a point of the scene, where its main camera shows it. With `clearOf`, it starts beside
-    // what that object draws, on the star bar's side or above it, so that on its way it hides none of it.
+    // what that object draws, on the star bar's side or above it, so that on its way it hides none of it;
+    // with no room for that on the screen, it scores at once.
     void GiveStarFromScene(Vec3 worldPos, int point, float starScale = 1, const Object* clearOf = nullptr);
 
     // Flashes "+points" or "−points" under the score and calls `apply` (when it is set) a real second later,

@@ -13,6 +13,22 @@ constexpr float kHolderPunch = 0.1F;
 constexpr float kLingerSeconds = 2;
 constexpr float kDrift = 120;
 
+// Whether the way from `from` to `to` passes through `box`, in x and y.
+bool Crosses(Vec3 from, Vec3 to, const Bounds& box) {
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float step = to[axis] - from[axis];
+        if (std::abs(step) < 1e-6F) {
+            if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return false;
+            continue;
+        }
+        const float a = (box.min[axis] - from[axis]) / step, b = (box.max[axis] - from[axis]) / step;
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+    }
+    return enter <= leave;
+}
+
 }  // namespace
 
 void PointMover::Set(Vec3 pos, Object& target, Object& holder, int point, float starScale) {
@@ -24,23 +40,34 @@ void PointMover::Set(Vec3 pos, Object& target, Object& holder, int point, float 
     tween::PunchScale(*_coin_Icon, Vec3(1), kPopSeconds).OnComplete(*this, [this] { Hop(); });
 }
 
-void PointMover::KeepClearOf(const Bounds& box) {
-    if (box.IsEmpty()) return;
-    // The icon at the top of its pop, and room for what it keeps clear of to move on the screen while the
-    // point lingers at its start, as a rider on a bend does.
-    const float gap = RectTransform::Of(*_coin_Icon).Size().x * (_coin_Icon->LocalScale().x + 1) / 2 + kDrift;
-    Vec3 at = object.LocalPosition();
+bool PointMover::KeepClearOf(const Bounds& box, const Bounds& area) {
+    if (box.IsEmpty()) return true;
+    // The icon at the top of its pop.
+    const float half = RectTransform::Of(*_coin_Icon).Size().x * (_coin_Icon->LocalScale().x + 1) / 2;
+    // With room for what it keeps clear of to move on the screen while the point lingers at its start, as a
+    // rider on a bend does, where the area has it.
+    const float gap = half + kDrift;
+    const Vec3 from = object.LocalPosition();
     const Vec3 to = target_->LocalPosition();
-    // Its way runs straight across, bowed up or down by at most the jump's power.
-    if (to.x < box.min.x - gap) {
-        at.x = std::min(at.x, box.min.x - gap);
-    } else if (to.x > box.max.x + gap) {
-        at.x = std::max(at.x, box.max.x + gap);
-    } else {
-        at.y = std::max(at.y, box.max.y + gap);
-        arcUp_ = true;
+    const float arc = std::max(std::abs(_jumpPower1), std::abs(_JumpPower2));
+    const auto onScreen = [&](Vec3 at) {
+        return Vec3(glm::clamp(Vec2(at), Vec2(area.min) + half, Vec2(area.max) - half), 0);
+    };
+    const bool leftwards = to.x < box.Center().x;
+    const Vec3 beside = onScreen(
+        {leftwards ? std::min(from.x, box.min.x - gap) : std::max(from.x, box.max.x + gap), from.y, 0});
+    const Vec3 above = onScreen({from.x, std::max(from.y, box.max.y + gap), 0});
+    // Its way runs straight to the target, bowed up or down by at most the jump's power, or only up; what it
+    // keeps clear of moves less while the point flies than while it lingers.
+    for (const auto& [at, up] : {std::pair{beside, false}, {above, true}}) {
+        const Vec3 spread{half + kDrift / 2, half + (up ? 0 : arc), 0};
+        if (!Crosses(at, to, {box.min - spread, box.max + spread})) {
+            object.SetLocalPosition(at);
+            arcUp_ = up;
+            return true;
+        }
     }
-    object.SetLocalPosition(at);
+    return false;
 }
 
 void PointMover::Hop() {

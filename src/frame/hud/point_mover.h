@@ -13,9 +13,10 @@ public:
     // those of the game's scene (see HudCanvas::GiveStarFromScene); `target` is a sibling to land on, and
     // `holder` the icon that answers.
     void Set(Vec3 pos, Object& target, Object& holder, int point, float starScale);
-    // Starts beside `box`, on the side of the target or above it, far enough that neither its pop nor its
-    // flight covers any of it; `box` is in the units of `pos`. An empty box changes nothing.
-    void KeepClearOf(const Bounds& box);
+    // Starts beside `box`, on the side of the target, or else above it, within `area`, so that neither its
+    // pop nor its flight covers any of it; both are in the units of `pos`. False, where it was set, when
+    // neither way is clear.
+    bool KeepClearOf(const Bounds& box, const Bounds& area);
     // Scores at once and goes: the play has ended with the point still in the air.
     void LandNow();
 

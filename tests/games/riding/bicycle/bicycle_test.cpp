@@ -1,6 +1,4 @@
 #include "art/figure/figure.h"
-#include "frame/hud/hud_canvas.h"
-#include "frame/hud/point_mover.h"
 #include "games/riding/bicycle/course.h"
 #include "games/riding/bicycle/game_controller_bicycle.h"
 #include "games/riding/bicycle/rider.h"
@@ -104,13 +102,12 @@ TEST(Bicycle, TheStarsThatItTakesFlyToTheBarWithoutHidingTheRider) {
         int flying = 0, covering = 0;
         ride.PassUntil(
             [&] {
+                const std::vector<Rect> points = FlyingPoints(ride.Hud());
+                if (points.empty()) return false;
                 const Rect drawn = DrawnRect(camera, ride.bike.object);
-                for (const PointMover* mover : ride.Hud().object.GetAllInChildren<PointMover>()) {
-                    Object& icon = *mover->_coin_Icon;
-                    const RectTransform& rect = RectTransform::Of(icon);
-                    const Vec2 half = rect.Size() / 2.F * Vec2(icon.WorldScale());
+                for (const Rect& point : points) {
                     ++flying;
-                    covering += Overlap({rect.WorldCenter() - half, rect.WorldCenter() + half}, drawn);
+                    covering += Overlap(point, drawn);
                 }
                 return false;
             },
