@@ -2,10 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
-#include "engine/render/camera.h"
 #include "engine/scene/tween.h"
 #include "frame/hud/hud_canvas.h"
-#include "frame/hud/point_mover.h"
 #include "tracking/motion_module_v2.h"
 
 namespace trellis::DancePose {
@@ -92,18 +90,15 @@ bool GameController_DancePose::DrawAndCheckLine(BodyPointIndex start, BodyPointI
     const float dancer = angleOf(dancerBodyPoints);
     LogInfo("RES >>>>>>>>>>>>> {}  >>>>>  {}", player, dancer);
     const bool matches = std::abs(dancer - player) < acceptableRange;
-    if (matches)
-        GivePoint((dancerBodyPoints[start]->Position() + dancerBodyPoints[end]->Position()) / 2.F, point);
+    if (matches) GivePoint(point);
     segmentChecked.Raise(end, matches);
     return matches;
 }
 
-void GameController_DancePose::GivePoint(Vec3 position, int point) {
-    HudCanvas& hud = *HudCanvas::Instance;
-    const Vec3 onCanvas{Camera::Main(GetWorld())->WorldToCanvas(position), 0};
-    Object& copy = hud.object.Instantiate(pointPrefab);
-    copy.Require<PointMover>().Set(onCanvas, *hud.starLocalPos, *hud.starPos, point, 0.5F);
-    copy.SetLocalPosition(copy.LocalPosition() - 70.F * kForward);
+// At once, while the points rise over the player as a "+": a point that flew from the dancer's limb to the
+// star bar would hide the dancer, whom the player copies.
+void GameController_DancePose::GivePoint(int point) {
+    HudCanvas::Instance->GetScore(point);
 }
 
 Sequence GameController_DancePose::DanceCheck() {

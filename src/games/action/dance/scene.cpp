@@ -178,7 +178,6 @@ void BuildScene(Object& scene) {
     HudCanvas& hud =
         BuildGameFrame(game, {.stars = StarsOf(kLevels), .music = level.music, .musicVolume = 1});
     game.isDance = level.isDance;
-    game.pointPrefab = hud.pointPrefab;
     game.music = game.bgMusic;
     game.music->volume = 0;
 

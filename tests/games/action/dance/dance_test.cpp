@@ -2,6 +2,7 @@
 #include "engine/audio/audio_source.h"
 #include "frame/hud/hud_canvas.h"
 #include "games/action/dance/game_controller_dance_pose.h"
+#include "support/drawn_area.h"
 #include "support/game_play.h"
 
 namespace trellis::DancePose {
@@ -22,6 +23,26 @@ public:
     GameController_DancePose& game = Find<GameController_DancePose>();
     std::vector<int> checks;
 };
+
+// The dancer is what the player copies.
+TEST(Dance, ThePointsThatAMatchEarnsNeverHideTheDancer) {
+    DancePlay play(0);
+    play.UseBot(MakeBotFor("dance"));
+    const Camera& camera = *Camera::Main(play.GetWorld());
+    int covering = 0;
+    play.PassUntil(
+        [&] {
+            const std::vector<Rect> points = FlyingPoints(play.Hud());
+            if (points.empty()) return false;
+            const Rect dancer = DrawnRect(camera, play.game.dancerAnim->object);
+            for (const Rect& point : points) covering += Overlap(point, dancer);
+            return false;
+        },
+        30);
+    // Where there is no way round, they count without flying.
+    EXPECT_GT(play.Hud().Score(), 50);
+    EXPECT_EQ(covering, 0);
+}
 
 TEST(Dance, AYogaPostureIsComparedOnceWhileFrozenAndGivesUpToFive) {
     DancePlay play(1);
