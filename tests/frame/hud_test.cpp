@@ -1,3 +1,5 @@
+#include "art/model.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -6,6 +8,7 @@
 #include "frame/hud/hud_builder.h"
 #include "frame/hud/hud_canvas.h"
 #include "frame/progress.h"
+#include "support/drawn_area.h"
 #include "support/game_play.h"
 
 namespace trellis {
@@ -49,6 +52,43 @@ TEST(Hud, AFlyingPointScoresOnArrivalOrWhenThePlayEnds) {
     play.Pass(5);
     EXPECT_EQ(play.Hud().Score(), 10);
     EXPECT_EQ(play.EndStars(), 1);
+}
+
+// A wall in front of the camera, `width` wide, its left edge at x = `left` where the camera looks.
+Object& AddWall(GamePlay& play, float left, float width) {
+    Object& root = play.Hud().object.SceneRoot();
+    if (!Camera::Main(play.GetWorld())) {
+        Object& lens = root.AddChild("Camera", {0, 0, -10});
+        lens.tag = "MainCamera";
+        lens.Add<Camera>();
+    }
+    art::MeshBuilder b;
+    b.Quad({left + width / 2, 0, 0}, {width, 4}, art::kRed, {-90, 0, 0});
+    return art::AddModel(root, "Wall", b);
+}
+
+TEST(Hud, AStarFromTheSceneStartsBesideWhatItMustNotHideOrScoresAtOnce) {
+    struct Case {
+        float left, width;
+        bool flies;
+    };
+    for (const Case c : {Case{1, 20, true}, {-40, 80, false}}) {
+        SCOPED_TRACE(c.left);
+        GamePlay play("plain", 0, WithPlainGame());
+        HudCanvas& hud = play.Hud();
+        const Object& wall = AddWall(play, c.left, c.width);
+        play.Step();
+        const Camera& camera = *Camera::Main(play.GetWorld());
+        hud.GiveStarFromScene({c.left + 1, 0, 0}, 3, 1, &wall);
+        EXPECT_EQ(hud.Score(), c.flies ? 0 : 3);
+        ASSERT_EQ(FlyingPoints(hud).size(), c.flies ? 1U : 0U);
+        const float edge = camera.WorldToCanvas({c.left, 0, 0}).x;
+        for (int frame = 0; frame < 300 && !FlyingPoints(hud).empty(); ++frame) {
+            for (const Rect& point : FlyingPoints(hud)) EXPECT_LT(point.max.x, edge) << "frame " << frame;
+            play.Step();
+        }
+        EXPECT_EQ(hud.Score(), 3);
+    }
 }
 
 TEST(Hud, TheTimerCountsRealSecondsThroughAPauseAndEndsASecondAfterZero) {

@@ -29,6 +29,7 @@ inline Rect DrawnRect(const Camera& camera, const Object& object) {
 inline std::vector<Rect> FlyingPoints(const HudCanvas& hud) {
     std::vector<Rect> icons;
     for (const PointMover* mover : hud.object.GetAllInChildren<PointMover>()) {
+        if (mover->object.IsDestroyPending()) continue;
         Object& icon = *mover->_coin_Icon;
         const RectTransform& rect = RectTransform::Of(icon);
         const Vec2 half = rect.Size() / 2.F * Vec2(icon.WorldScale());
