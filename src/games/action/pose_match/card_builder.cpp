@@ -26,6 +26,7 @@ constexpr float kCardMiddleY = 0.75F;
 constexpr float kCardDepth = 3;
 constexpr float kLimbRadius = 0.62F;
 constexpr float kFrameRadius = 0.3F;
+constexpr Vec2 kWatchSignAt{-4.3F, -3.7F};
 constexpr int kResultOrder = 10;
 constexpr std::array kCardColors{kBlue, kOrange, kPurple, kTeal, kPink};
 constexpr std::array<std::array<Point, 2>, 9> kBones{{{kLeftShoulder, kLeftElbow},
@@ -170,7 +171,7 @@ void AddFrame(MeshBuilder& b, Color color) {
 }
 
 void AddStopwatchSign(MeshBuilder& b) {
-    const auto scope = b.Push({.at = {-4.3F, -3.7F, -0.05F}});
+    const auto scope = b.Push({.at = {kWatchSignAt, -0.05F}});
     AddStroke(b, {-0.25F, 1.1F}, {0.25F, 1.1F}, 0.16F, kNavy);
     b.Polygon({}, EllipseOutline(Vec2(1)), kNavy).Polygon({}, EllipseOutline(Vec2(0.78F)), kWhite);
     for (const Vec2& tip : {Vec2(0, 0.55F), Vec2(0.35F, -0.2F)}) AddStroke(b, {}, tip, 0.1F, kRed);
@@ -206,6 +207,8 @@ void BuildPicture(PosImg& pos, const Card& card, const PerPoint<Vec2>& points, C
     MeshBuilder picture;
     picture.Append(PictureOf(card, points, color).Peek(), placement);
     look.Add<MeshRenderer>(picture.Build(), material).sortingOrder = 1;
+    if (pos.isLong)
+        pos.watchSign = look.AddChild("WatchSign", placement.at + Vec3(kWatchSignAt, 0) * placement.scale);
     pos.image->Add<Alongside>(side, look, placement.at + kUp * kCardMiddleY * placement.scale,
                               (kCardSize.x / 2 + kFrameRadius) * placement.scale, reach);
 

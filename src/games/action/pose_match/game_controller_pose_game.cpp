@@ -1,5 +1,6 @@
 #include "games/action/pose_match/game_controller_pose_game.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/image.h"
@@ -68,7 +69,7 @@ Sequence GameController_PoseGame::StartNextEarly(Handle<PosImg> card) {
 void GameController_PoseGame::CheckPos(PosImg& card, bool justCheck) {
     if (!IsPlaying()) return;
     if (card.isLong && !stopwatcIsActive)
-        Run(StartStopwatch(static_cast<float>(card.longCount) * PosImg::kCheckGapSeconds));
+        Run(StartStopwatch(static_cast<float>(card.longCount) * PosImg::kCheckGapSeconds, card.watchSign));
 
     const int pointBefore = point;
     const int maxBefore = maxPoint;
@@ -141,11 +142,14 @@ Sequence GameController_PoseGame::AddScore(int points, int maximum) {
     for (const Handle<Object>& rating : {excellent, verygood, good}) rating->SetActive(false);
 }
 
-Sequence GameController_PoseGame::StartStopwatch(float seconds) {
+Sequence GameController_PoseGame::StartStopwatch(float seconds, Handle<Object> sign) {
     stopwatcIsActive = true;
     stopwatch->SetActive(true);
     for (float elapsed = 0; elapsed <= seconds; elapsed += Time().Delta()) {
         stopwatchFill->fillAmount = elapsed / seconds;
+        // On the card's own sign, beside the likeness.
+        if (const Camera* camera = Camera::Main(GetWorld()); camera && sign)
+            RectTransform::Of(*stopwatch).SetAnchoredPosition(camera->WorldToCanvas(sign->Position()));
         co_await EndOfFrame();
     }
     stopwatcIsActive = false;

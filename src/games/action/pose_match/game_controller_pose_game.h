@@ -77,7 +77,7 @@ private:
     Sequence HoldJumpLatch();
     Sequence AddScore(int points, int maximum);
     Sequence MakeNextPos();
-    Sequence StartStopwatch(float seconds);
+    Sequence StartStopwatch(float seconds, Handle<Object> sign);
 };
 
 }  // namespace trellis::PoseGame

@@ -67,7 +67,8 @@ public:
 
     PerPoint<Handle<Object>> bodyPoints;  // They stay where the picture will arrive; each has a renderer.
     Handle<Renderer> posImg;
-    Handle<Object> image;  // Has a renderer.
+    Handle<Object> image;      // Has a renderer.
+    Handle<Object> watchSign;  // Where a long card shows its stopwatch, which the HUD's stopwatch covers.
     Handle<LineRenderer> torsoLine, LArmLine, RArmLine, LLegLine, RLegLine;
     PerPoint<float> dis{};
     bool needJump = false;

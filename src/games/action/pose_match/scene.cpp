@@ -83,14 +83,14 @@ void BuildReadouts(Game& game, HudCanvas& hud) {
     game.verygood = AddCaption(hud, "pose.verygood", kCaptionAt, 92, kLimeLight);
     game.good = AddCaption(hud, "pose.good", kCaptionAt, 84, kWhite);
 
-    Image& dial = Panel(hud.object,
-                        {.name = "Stopwatch", .at = {-450, 170}, .size = Vec2(170), .radius = Shape::kRound});
+    // The rules put it on the card's own stopwatch.
+    Image& dial = Panel(hud.object, {.name = "Stopwatch", .size = Vec2(140), .radius = Shape::kRound});
     game.stopwatch = dial.object.SetActive(false);
     dial.object.Add<Appear>();
-    game.stopwatchFill = AddRect(dial.object, "Fill", {.size = Vec2(146)})
+    game.stopwatchFill = AddRect(dial.object, "Fill", {.size = Vec2(120)})
                              .object.Add<Image>(Shape{.radius = Shape::kRound}, kGood);
     game.stopwatchFill->fillMethod = FillMethod::Radial;
-    Icon(dial.object, "icons/stopwatch", {.size = 100});
+    Icon(dial.object, "icons/stopwatch", {.size = 82});
     game.ageSelectionPanel = hud.object.AddChild("AgeSelection").SetActive(false);
     game.testSelectionPanel = hud.object.AddChild("TestSelection").SetActive(false);
 }
