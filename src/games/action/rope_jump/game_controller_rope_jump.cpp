@@ -15,6 +15,8 @@ constexpr float kSampleSeconds = 0.1F;
 constexpr float kJumpRise = 40;
 constexpr int kLatchMilliseconds = 1200;
 constexpr int kPointGapMilliseconds = 10;
+// Of the flying points, in metres.
+constexpr float kPointHeight = 0.9F, kSpreadPerUnit = 0.002F;
 
 }  // namespace
 
@@ -95,8 +97,11 @@ Sequence GameController_RopeJump::CorrectJumpAsync() {
     sfxTrue->Play();
     rope->speed += kSpeedPerJump;
     for (int left = ++_currentJump; left > 0; --left) {
-        const Vec3 at{Random().Range(-200, 200), Random().Range(-16, -13), -125};
-        HudCanvas::Instance->GiveStar(at, 1, true, 0.5F);
+        // From about the jumper's middle, each a little apart, and beside the jumper, whom the player moves.
+        const Vec3 spread{static_cast<float>(Random().Range(-200, 200)) * kSpreadPerUnit,
+                          static_cast<float>(Random().Range(-16, -13)) * kSpreadPerUnit, 0};
+        HudCanvas::Instance->GiveStarFromScene(anim->object.Position() + kUp * kPointHeight + spread, 1, 0.5F,
+                                               &anim->object);
         co_await Milliseconds(kPointGapMilliseconds);
     }
 }

@@ -1,5 +1,7 @@
+#include "engine/animation/animator.h"
 #include "frame/hud/hud_canvas.h"
 #include "games/action/rope_jump/game_controller_rope_jump.h"
+#include "support/drawn_area.h"
 #include "support/game_play.h"
 
 namespace trellis::RopeJump {
@@ -22,6 +24,34 @@ TEST(RopeJump, AStreakIsWorthItsLengthAndOneJumpCountsOnce) {
     play.Pass(5);
     EXPECT_EQ(play.Hud().Score(), 1 + 2 + 3 + 1);
     EXPECT_EQ(play.game.rope->speed, 100 + 4 * 3);
+}
+
+// The jumper is the player's figure.
+TEST(RopeJump, TheStarsOfAStreakNeverHideTheJumper) {
+    for (const auto& [width, height] : {std::pair{960, 720}, {2520, 1080}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        playtest::SessionOptions options;
+        options.screen = {.width = width, .height = height};
+        GamePlay play("ropejump", 2, options);
+        play.UseBot(MakeBotFor("ropejump"));
+        const Camera& camera = *Camera::Main(play.GetWorld());
+        const Object& jumper = play.Find<GameController_RopeJump>().anim->object;
+        int flying = 0, covering = 0;
+        play.PassUntil(
+            [&] {
+                const std::vector<Rect> points = FlyingPoints(play.Hud());
+                if (points.empty()) return false;
+                const Rect drawn = DrawnRect(camera, jumper);
+                for (const Rect& point : points) {
+                    ++flying;
+                    covering += Overlap(point, drawn);
+                }
+                return false;
+            },
+            30);
+        EXPECT_GT(flying, 300);
+        EXPECT_EQ(covering, 0);
+    }
 }
 
 TEST(RopeJump, AnEarlierJumpDoesNotEndALaterOne) {
