@@ -31,11 +31,12 @@ Bounds CanvasBox(const Camera& camera, const Object& object) {
     Bounds box = Bounds::Empty();
     for (const MeshRenderer* part : object.GetAllInChildren<MeshRenderer>()) {
         if (!part->IsEnabled() || !part->object.IsActiveInHierarchy()) continue;
-        const Mat4 toWorld = part->object.WorldMatrix();
-        for (const MeshRenderer::Part& piece : part->Parts()) {
-            if (!piece.mesh) continue;
-            for (const Vertex& corner : piece.mesh->vertices)
-                box.Include(Vec3(camera.WorldToCanvas(Vec3(toWorld * Vec4(corner.position, 1))), 0));
+        // The corners of each part's own box, turned with it: close round a figure's limbs, and cheap.
+        const Bounds own = part->LocalBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 at{corner & 1 ? own.max.x : own.min.x, corner & 2 ? own.max.y : own.min.y,
+                          corner & 4 ? own.max.z : own.min.z};
+            box.Include(Vec3(camera.WorldToCanvas(part->object.TransformPoint(at)), 0));
         }
     }
     return box;
