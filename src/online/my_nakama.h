@@ -164,6 +164,8 @@ private:
     std::string tempUsername;
     SequenceHandle joining_;
     std::string opponentSession_;
+    // The ticket of the latest pairing, whose reply may come after it.
+    std::string matchedTicket_;
 };
 
 template <class Request, class Result>

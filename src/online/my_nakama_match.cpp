@@ -77,7 +77,9 @@ Sequence MyNakama::EnterMatchmaker() {
                                           .maxCount = kPlayers,
                                           .numericProperties = {{"ver", ver}}};
     try {
-        _ticket = co_await Await(Socket().AddMatchmaker(entry));
+        std::string ticket = co_await Await(Socket().AddMatchmaker(entry));
+        // Paired before the reply was read: the ticket is spent already.
+        if (ticket != matchedTicket_) _ticket = std::move(ticket);
     } catch (const std::exception& error) {
         LogWarning("An error has occured while joining the matchmaker: {}", error.what());
     }
@@ -103,6 +105,7 @@ void MyNakama::OnMatchmakerMatched(const platform::MatchmakerMatched& matched) {
     SendDesignEvent("Matchmaking:Matched");
     LogInfo("me: {}", session ? session->username : "");
     _ticket.reset();
+    matchedTicket_ = matched.ticket;
     if (!FitsRange(matched, myPower + kPowerOffset)) {
         LogWarning("The matchmaker paired players of too different powers; the match is declined");
         return;

@@ -64,6 +64,7 @@ private:
         Json presence;
         std::set<std::string> streams;  // Matches and channels.
         bool seeking = false;
+        std::string ticket;
         Json properties;  // Of its matchmaker ticket.
     };
 

@@ -92,8 +92,9 @@ void TestServer::Receive(Peer& peer, const Json& message) {
                                                : AnswerChat(peer, kind, payload);
         if (kind == "match_data_send" || reply.is_discarded()) return;
         reply["cid"] = cid;
-        peer.line.WriteFrame(Frame::Text, reply.dump());
+        // The pairing overtakes the reply to the ticket that it pairs, as events may.
         if (peer.seeking) Pair(peer);
+        peer.line.WriteFrame(Frame::Text, reply.dump());
     }
 }
 
@@ -107,8 +108,10 @@ void TestServer::Pair(Peer& seeker) {
                              {"numeric_properties", matchedProperties_.value_or(peer->properties)}});
         for (Peer* peer : {&seeker, &other}) {
             peer->seeking = false;
-            const Json matched{
-                {"token", "match-token"}, {"users", users}, {"self", {{"presence", peer->presence}}}};
+            const Json matched{{"ticket", peer->ticket},
+                               {"token", "match-token"},
+                               {"users", users},
+                               {"self", {{"presence", peer->presence}}}};
             peer->line.WriteFrame(Frame::Text, Json{{"matchmaker_matched", matched}}.dump());
         }
         return;
@@ -155,7 +158,8 @@ Json TestServer::AnswerMatch(Peer& peer, const std::string& kind, const Json& pa
     if (kind == "matchmaker_add") {
         peer.seeking = true;
         peer.properties = payload.value("numeric_properties", Json::object());
-        return {{"matchmaker_ticket", {{"ticket", std::to_string(++serial_)}}}};
+        peer.ticket = std::to_string(++serial_);
+        return {{"matchmaker_ticket", {{"ticket", peer.ticket}}}};
     }
     if (kind == "matchmaker_remove")
         return std::exchange(peer.seeking, false) ? Json() : Error("Matchmaker ticket not found");

@@ -36,8 +36,8 @@ MatchmakerUser ReadMatchmakerUser(const Json& user) {
 }
 
 MatchmakerMatched ReadMatched(const Json& event) {
-    return {RequiredText(event, "token"), ReadMatchmakerUser(Field(event, "self")).presence,
-            List(event, "users", ReadMatchmakerUser)};
+    return {Text(event, "ticket"), RequiredText(event, "token"),
+            ReadMatchmakerUser(Field(event, "self")).presence, List(event, "users", ReadMatchmakerUser)};
 }
 
 MatchPresenceEvent ReadMatchPresence(const Json& event) {

@@ -98,6 +98,7 @@ struct MatchmakerUser {
 };
 
 struct MatchmakerMatched {
+    std::string ticket;  // One's own that was matched; empty when the server leaves it out.
     std::string token;
     Presence self;
     std::vector<MatchmakerUser> users;  // With oneself.
