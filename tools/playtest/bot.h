@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,5 +69,15 @@ public:
 
 // Null for a game that has no bot.
 std::unique_ptr<Bot> MakeBotFor(std::string_view gameId);
+
+// Another player that a game's bot file may offer, which `playtest play ID --body NAME` and the game's tests
+// pick by name: one that must not win, such as a player who acts without reading what the game shows. It
+// plays in the bot's body. The file offers it when the program starts:
+//
+//     const bool offered = OfferPlayer("forest", "cycler", [] { return std::make_unique<Cycler>(); });
+using BotMaker = std::function<std::unique_ptr<Bot>()>;
+bool OfferPlayer(std::string_view gameId, std::string_view name, BotMaker make);
+// Null unless the game's bot file offers a player of that name.
+std::unique_ptr<Bot> MakePlayerFor(std::string_view gameId, std::string_view name);
 
 }  // namespace trellis

@@ -49,9 +49,15 @@ std::unique_ptr<Bot> RequireBot(const std::string& id) {
     return bot;
 }
 
+// The bot, in its own body or the novice's, or another player that the game's bot file offers; else null.
+std::unique_ptr<Bot> BotOfBody(const PlayOptions& options) {
+    if (options.body == "bot" || options.body == "novice") return RequireBot(options.id);
+    return MakePlayerFor(options.id, options.body);
+}
+
 // Null for a body that is the session's own player.
 std::unique_ptr<platform::BodyFeed> OpenFeed(const PlayOptions& options) {
-    if (options.body == "bot" || options.body == "novice" || options.body == "idle") return nullptr;
+    if (options.body == "idle" || BotOfBody(options)) return nullptr;
     if (options.body == "noise") return std::make_unique<platform::NoiseFeed>(options.seed);
     if (options.body.ends_with(".csv")) return std::make_unique<platform::ClipFeed>(options.body);
     if (std::filesystem::is_regular_file(options.body)) return platform::SimulatedCamera(options.body);
@@ -72,7 +78,7 @@ public:
                     .screen = {options.width, options.height},
                     .body = options.body == "novice" ? platform::NoviceProfile(options.seed)
                                                      : platform::BodyProfile{}}) {
-        if (options.body == "bot" || options.body == "novice") session_.UseBot(RequireBot(options.id));
+        if (std::unique_ptr<Bot> bot = BotOfBody(options)) session_.UseBot(std::move(bot));
     }
 
     PlayReport Go() {
