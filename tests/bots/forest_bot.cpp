@@ -13,11 +13,16 @@ constexpr float kWindUpSeconds = 0.7F;
 constexpr float kStrokeSeconds = 0.5F;
 constexpr float kWindUpSpeed = 900;
 constexpr float kStrokeSpeed = 2600;
+// How often the ranger looks at the hands for a swipe.
+constexpr float kSwipeSampleSeconds = 0.2F;
+constexpr float kSwipeAgainSeconds =
+    std::max(kWindUpSeconds + kStrokeSeconds, kShootSeconds + kSwipeSampleSeconds);
 
 struct Swipe {
     Vec2 from;
     Vec2 to;
 };
+// By shot kind. Each stroke ends to the right of where the next one begins, so going back fires nothing.
 const std::array<Swipe, 3> kSwipes{
     {{{-30, -220}, {210, 220}}, {{-30, 220}, {210, -220}}, {{-170, -30}, {300, -30}}}};
 
@@ -34,38 +39,65 @@ const T* Nearest(const World& world, float within) {
     return nearest;
 }
 
-// Steps into the lane of the nearest monster, winds up and swipes; an item that is about to pass comes first.
-class ForestBot : public Bot {
+// Steps into the lane of the nearest monster, or of an item that is about to pass, and leaves the arms to
+// the player that it is.
+class LaneWalker : public Bot {
 public:
-    void Play(const BotView& view, platform::BodyIntent& body) override {
+    void Play(const BotView& view, platform::BodyIntent& body) final {
         const Walker* enemy = Nearest<FDGEnemy>(view.world, kNoticeZ);
         const Walker* item = Nearest<FDGItem>(view.world, kItemComesFirstWithin);
         const Walker* goal = item ? item : enemy;
         if (goal) body.x = goal->object.Position().x / kLaneWidth * kStepPerLane;
+        // Where its hips are, which it feels; its intent runs a reaction time ahead of them.
+        const float hips = (view.pose[BodyPointIndex::LeftHip].x + view.pose[BodyPointIndex::RightHip].x) / 2;
+        const bool inLane =
+            enemy && std::abs(hips / kStepPerLane * kLaneWidth - enemy->object.Position().x) < 1;
+        Swing(view, enemy, inLane, body.rightArm);
+    }
 
+private:
+    virtual void Swing(const BotView& view, const Walker* enemy, bool inLane, platform::ArmIntent& arm) = 0;
+};
+
+// Reads the arrow of the nearest monster, winds up and swipes the kind that beats it.
+class ForestBot : public LaneWalker {
+    void Swing(const BotView& view, const Walker* enemy, bool inLane, platform::ArmIntent& arm) override {
         const std::string_view kind = enemy ? std::string_view(enemy->object.tag) : "";
-        // A new arrow is a new swipe, begun again.
-        if (enemy != target_.Get() || kind != kind_ ||
-            view.seconds - since_ > kWindUpSeconds + kStrokeSeconds)
+        // A new arrow is a new swipe, begun again, and so is the same arrow once the ranger can fire again.
+        if (enemy != target_.Get() || kind != kind_ || view.seconds - since_ > kSwipeAgainSeconds)
             since_ = view.seconds;
         target_ = enemy;
         kind_ = kind;
         if (!enemy) return;
         const auto drawn = std::ranges::find(kKinds, kind, &Kind::tag);
         const Swipe& swipe = kSwipes.at(drawn - kKinds.begin());
-        // Where its hips are, which it feels; its intent runs a reaction time ahead of them.
-        const float hips = (view.pose[BodyPointIndex::LeftHip].x + view.pose[BodyPointIndex::RightHip].x) / 2;
-        const bool inLane = std::abs(hips / kStepPerLane * kLaneWidth - enemy->object.Position().x) < 1;
         const bool striking = inLane && view.seconds - since_ > kWindUpSeconds;
-        body.rightArm = {.fromShoulder = striking ? swipe.to : swipe.from,
-                         .speed = striking ? kStrokeSpeed : kWindUpSpeed};
+        arm = {.fromShoulder = striking ? swipe.to : swipe.from,
+               .speed = striking ? kStrokeSpeed : kWindUpSpeed};
     }
 
-private:
     Handle<const Walker> target_;
     std::string kind_;
     float since_ = 0;
 };
+
+// Never reads an arrow: it swipes the three kinds in turn, as often as the ranger can fire, so that one shot
+// in three is of the right kind whatever comes.
+class Cycler : public LaneWalker {
+    void Swing(const BotView& view, const Walker*, bool, platform::ArmIntent& arm) override {
+        // The swipes are looked at only so often, and one that comes as the rate allows the next shot may
+        // come a frame too soon.
+        const float pace = std::floor(kShootSeconds / kSwipeSampleSeconds + 1) * kSwipeSampleSeconds;
+        const float turns = view.seconds / pace;
+        const auto turn = static_cast<std::size_t>(turns);
+        const Swipe& swipe = kSwipes.at(turn % kSwipes.size());
+        const bool striking = turns - static_cast<float>(turn) > 0.5F;
+        arm = {.fromShoulder = striking ? swipe.to : swipe.from, .speed = kStrokeSpeed};
+    }
+};
+
+[[maybe_unused]] const bool offered =
+    OfferPlayer("forest", "cycler", [] { return std::make_unique<Cycler>(); });
 
 }  // namespace
 

@@ -16,8 +16,10 @@ namespace {
 
 using namespace art;
 
-constexpr float kFreezeSeconds = 10;
-constexpr float kStarPowerSeconds = 12;
+// Power-ups are short, and a bomb rare: each is a spell of play in which reading arrows does not matter.
+constexpr float kFreezeSeconds = 6;
+constexpr float kStarPowerSeconds = 6;
+constexpr int kMonstersADrop = 4;
 constexpr float kAppleBonus = 5;
 constexpr float kFloatHeight = 1.2F;
 
@@ -132,18 +134,18 @@ Template Effect(std::function<void(Object&)> play) {
 std::function<void(Object&)> MakeLoot() {
     const Template apple =
         Item({"Apple", ModelApple, kRed, Gift("ChangeScore", kAppleBonus), sound::kCoin, nullptr});
-    const std::vector<Template> drops{
-        apple,
-        Item(
-            {"Snowflake", ModelSnowflake, kWater, Gift("Freeze", kFreezeSeconds), sound::kFreeze, ShowFrost}),
-        apple,
-        Item({"RainbowStar", ModelRainbowStar, kYellow, Gift("ShotKillsAll", kStarPowerSeconds),
-              sound::kPowerUp, ShowStars}),
-        apple,
-        Item({"Bomb", ModelBomb, kOrange, Gift("KillAll"), sound::kExplosion, ShowBlast})};
+    const Template snowflake = Item(
+        {"Snowflake", ModelSnowflake, kWater, Gift("Freeze", kFreezeSeconds), sound::kFreeze, ShowFrost});
+    const Template star = Item({"RainbowStar", ModelRainbowStar, kYellow,
+                                Gift("ShotKillsAll", kStarPowerSeconds), sound::kPowerUp, ShowStars});
+    const Template bomb = Item({"Bomb", ModelBomb, kOrange, Gift("KillAll"), sound::kExplosion, ShowBlast});
+    const std::vector<Template> drops{apple, snowflake, apple, star,      apple, snowflake,
+                                      apple, star,      apple, snowflake, apple, bomb};
     return [drops, fallen = std::make_shared<std::size_t>(0)](Object& at) {
-        if (++*fallen % 2 != 0) return;
-        at.SceneRoot().Instantiate(drops[(*fallen / 2 - 1) % drops.size()]).SetPosition(at.Position());
+        if (++*fallen % kMonstersADrop != 0) return;
+        at.SceneRoot()
+            .Instantiate(drops[(*fallen / kMonstersADrop - 1) % drops.size()])
+            .SetPosition(at.Position());
     };
 }
 

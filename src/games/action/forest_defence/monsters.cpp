@@ -235,7 +235,46 @@ Object& BuildDizzyStars(Object& pose) {
     return stars.SetActive(false);
 }
 
+// Sends its monsters down its lane one after another, the first of its own kind and the others of kinds
+// drawn at random, and goes.
+class Marcher : public Component, public Receiver {
+public:
+    Marcher(std::vector<Template> monsters, int leader, int size)
+        : monsters_(std::move(monsters)), next_(leader), left_(size) {}
+
+    void Receive(std::string_view operation, const Argument& argument) override {
+        if (operation == "SetSpeed") speed_ = argument.number;
+    }
+
+    void OnUpdate() override {
+        // It waits for its lane and pace, and keeps its gaps while all are frozen.
+        if (speed_ <= 0) return;
+        ahead_ -= speed_ * FDGEnemy::speedMultiplier * Time().Delta();
+        if (ahead_ > 0) return;
+        ahead_ = kTroopGap;
+        Object& monster = object.SceneRoot().Instantiate(monsters_.at(static_cast<std::size_t>(next_)));
+        monster.SetPosition(object.Position()).SetRotation(object.Rotation());
+        Send(monster, "SetSpeed", {speed_});
+        next_ = Random().Range(0, static_cast<int>(monsters_.size()));
+        if (--left_ <= 0) object.Destroy();
+    }
+
+private:
+    std::vector<Template> monsters_;
+    int next_;
+    int left_;
+    float speed_ = 0;
+    float ahead_ = 0;
+};
+
 }  // namespace
+
+Template Troop(std::vector<Template> monsters, int leader, int size) {
+    return [=](Object& object) {
+        object.name = "Troop";
+        object.Add<Marcher>(monsters, leader, size);
+    };
+}
 
 Template Monster(int kind, std::function<void(Object&)> loot) {
     const Color color = kKinds.at(kind).color;

@@ -8,11 +8,13 @@ namespace trellis::ForestDefenseGame {
 // A template that calls `play` once the copy is in its place, and goes a second later.
 Template Effect(std::function<void(Object&)> play);
 
-// Drops an item for every other monster that falls: apples, and between them each power-up in turn.
+// Drops an item for every fourth monster that falls: apples, and between them a power-up, a bomb the rarest.
 std::function<void(Object& at)> MakeLoot();
 
 // `kind` indexes kKinds; `loot` is called where the monster falls.
 Template Monster(int kind, std::function<void(Object& at)> loot);
 Template Boss();
+// `size` monsters down one lane, kTroopGap apart: `monsters[leader]` and then any of `monsters`.
+Template Troop(std::vector<Template> monsters, int leader, int size);
 
 }  // namespace trellis::ForestDefenseGame

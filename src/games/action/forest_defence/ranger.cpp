@@ -25,9 +25,6 @@ const Vec3 kMuzzle{0, 1.4F, 1.5F};
 // In lanes. More than a half, so that the sway of a swipe changes nothing.
 constexpr float kLaneChange = 0.62F;
 constexpr float kStepSeconds = 0.1F;
-// Time enough to swipe again at a monster that was misread, but too little for swipes at random to beat
-// most monsters before they reach the line.
-constexpr float kShootSeconds = 0.5F;
 
 class LaneStepper : public Component {
 public:

@@ -20,6 +20,8 @@ namespace {
 using namespace art;
 
 constexpr int kKillsToFillTheBar = 100;
+// Time for the last troop to come and go.
+constexpr float kBossDelay = 9;
 
 void BuildCamera(Object& scene) {
     Object& eye = scene.AddChild("Camera", {0, 8.4F, -15}).SetLocalEuler({17.5F, 0, 0});
@@ -42,11 +44,15 @@ void GiveLevelData(GameController_ForestDefence& game) {
     game.currentLane = 1;
     game.laneLength = kLaneLength;
     const auto loot = MakeLoot();
-    for (int kind = 0; kind < std::ssize(kKinds); ++kind) game.spawns.push_back({Monster(kind, loot)});
+    std::vector<Template> monsters;
+    for (int kind = 0; kind < std::ssize(kKinds); ++kind) monsters.push_back(Monster(kind, loot));
+    for (int kind = 0; kind < std::ssize(kKinds); ++kind)
+        game.spawns.push_back({Troop(monsters, kind, kTroopSizes.at(kind))});
     game.levels = {{.levelName = Localized("forest.banner"),
                     .enemyCount = kKillsToFillTheBar,
                     .enemySpeed = kEnemySpeed,
                     .enemyBoss = Boss(),
+                    .bossDelay = kBossDelay,
                     .laneNum = kLanes.size()}};
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 class ForestPlay : public GamePlay {
 public:
-    ForestPlay() : GamePlay("forest") {}
+    explicit ForestPlay(std::uint32_t seed = 1) : GamePlay("forest", 0, {.seed = seed}) {}
 
     template <class T>
     std::size_t Count() {
@@ -22,10 +22,11 @@ public:
         Step();
         Platform().input[key].Set(false);
     }
-    // Waits for the first monster, stops further ones, and steps into its lane.
+    // Waits for the first monster, stops further ones and the rest of its troop, and steps into its lane.
     FDGEnemy& FaceFirstMonster() {
         PassUntil([&] { return Count<FDGEnemy>() > 0; }, 3);
         game.spawnDelayCount = 1000;
+        if (Object* troop = GetWorld().Find("Troop")) troop->Destroy();
         auto& enemy = Find<FDGEnemy>();
         Body().x = enemy.object.Position().x / kLaneWidth * kStepPerLane;
         Pass(1.5F);
@@ -97,6 +98,41 @@ TEST(Forest, SwipesAtRandomAreNoMatchForTheMonsters) {
         ASSERT_TRUE(play.PassUntil([&] { return play.EndStars().has_value(); }, 600));
         EXPECT_LE(*play.EndStars(), 2);
         EXPECT_GE(play.game._currentLvl, 1);
+    }
+}
+
+// The first spawn is entry 1's troop: two monsters down one lane, led by its own kind, apart by the same
+// gap whether or not all are frozen meanwhile.
+TEST(Forest, ATroopComesDownOneLaneLedByItsOwnKindAndKeepsItsGap) {
+    for (const bool frozen : {false, true}) {
+        SCOPED_TRACE(frozen);
+        ForestPlay play;
+        ASSERT_TRUE(play.PassUntil([&] { return play.Count<FDGEnemy>() > 0; }, 3));
+        play.game.spawnDelayCount = 1000;
+        if (frozen) play.game.Freeze(20);
+        ASSERT_TRUE(play.PassUntil([&] { return play.Count<FDGEnemy>() == 2; }, 10));
+        // Once the second has come out of the ground too.
+        play.Pass(1);
+        const std::vector<FDGEnemy*> troop = play.GetWorld().FindAllOfType<FDGEnemy>();
+        const Vec3 leader = troop[0]->object.Position(), follower = troop[1]->object.Position();
+        EXPECT_EQ(troop[0]->object.tag, kKinds[kFallingShot].tag);
+        EXPECT_EQ(leader.x, follower.x);
+        EXPECT_NEAR(follower.z - leader.z, kTroopGap, 0.1);
+        play.Pass(2);
+        EXPECT_EQ(play.Count<FDGEnemy>(), 2U);
+    }
+}
+
+// It beats one monster in three at once and every one in time, but a troop is through before it has tried
+// every kind on each.
+TEST(Forest, SwipingEveryKindInTurnIsNoMatchForTheTroops) {
+    for (const std::uint32_t seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        ForestPlay play(seed);
+        play.UseBot(MakePlayerFor("forest", "cycler"));
+        ASSERT_TRUE(play.PassUntil([&] { return play.EndStars().has_value(); }, 600));
+        EXPECT_LE(*play.EndStars(), 2);
+        EXPECT_GE(play.game.killCount, 30);
     }
 }
 
@@ -197,8 +233,8 @@ TEST(Forest, TheBossComesAfterTheLastSpawnAndTheBotBeatsIt) {
         ASSERT_FALSE(play.game.bossSpawned && play.game.enemyCount > 0);
     }
     play.GetWorld().Time().SetScale(1);
-    ASSERT_TRUE(
-        play.PassUntil([&] { return play.game.currentBoss && play.game.currentBoss->IsActive(); }, 3));
+    ASSERT_TRUE(play.PassUntil([&] { return play.game.currentBoss && play.game.currentBoss->IsActive(); },
+                               play.game.levels.at(0).bossDelay + 1));
     EXPECT_EQ(play.game.currentBoss->Position(), Vec3(0, 0, kLaneLength - 2));
     const Handle<FDGEnemy> boss = play.game.currentBoss->Require<FDGEnemy>();
     EXPECT_TRUE(play.BotReaches([&] { return !boss || boss->removed; }));
