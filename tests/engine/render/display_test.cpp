@@ -105,6 +105,7 @@ TEST_F(DisplayTest, DrawsFrontFacesInViewAlsoWhenMirrored) {
     EXPECT_THAT(SeenAt({1, 0, 0}), LooksLike(kBlack));
     EXPECT_THAT(SeenAt({3, 0, 0}), LooksLike(kRed));
     EXPECT_EQ(screen.display.Triangles(), 8);
+    EXPECT_EQ(screen.display.SceneCounts().draws, 5);  // The double-sided one from both sides.
 }
 
 TEST_F(DisplayTest, ShadowsFallAwayFromTheSunAtAnyScaleEvenFromOutOfView) {
@@ -121,9 +122,11 @@ TEST_F(DisplayTest, ShadowsFallAwayFromTheSunAtAnyScaleEvenFromOutOfView) {
         cloud.castShadows = false;
         Draw();
         const float sunny = brightness(2, 0);
+        const int casters = screen.display.SceneCounts().shadowCasters;
         cloud.castShadows = true;
         Draw();
         EXPECT_LT(brightness(2, 0), sunny - 0.15F);
+        EXPECT_EQ(screen.display.SceneCounts().shadowCasters, casters + 1);
         for (float x = -5; x < 0.5F; x += 0.13F) EXPECT_NEAR(brightness(x, x / 2), sunny, 0.01F) << x;
     }
 }
