@@ -23,7 +23,10 @@ inline constexpr std::array<Level, 5> kLevels{{
     {false, false, {{20, 40, 62}}, art::Theme::Park, art::kBlue, art::kGreen, art::kRed},
     {true, false, {{60, 220, 340}}, art::Theme::Beach, art::kTealDark, art::kOrangeLight, art::kOrange},
     {false, true, {{1, 2, 3}}, art::Theme::Autumn, art::kClay, art::kGreenDark, art::kTeal},
-    {true, true, {{1, 2, 3}}, art::Theme::Snow, art::kPurple, art::kBlueLight, art::kPink},
+    // A racket streak, which flailing never keeps going. As a match of a dozen rallies against an opponent
+    // that misses more than a third of its returns, it went to flailing that meets a ball in three on one
+    // seed in twenty.
+    {true, false, {{50, 300, 500}}, art::Theme::Snow, art::kPurple, art::kBlueLight, art::kPink},
     // A match: from this level's time scale a streak of two minutes would run far past the speed at which
     // a swing falls between camera frames, and its score would turn on when the first one did.
     {false, true, {{1, 2, 3}}, art::Theme::Night, art::kGreenDark, art::kPurpleDark, art::kPink},

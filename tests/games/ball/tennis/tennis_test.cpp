@@ -5,6 +5,7 @@
 #include "games/ball/tennis/levels.h"
 #include "games/ball/tennis/stadium.h"
 #include "platform/body/simulated_feeds.h"
+#include "playtest/play.h"
 #include "support/game_play.h"
 
 namespace trellis::Tennis {
@@ -160,6 +161,16 @@ TEST(Tennis, TheOpponentServesAMatchThatIsKeptWaitingAndWinsItFromSomeoneStandin
         EXPECT_EQ(play.Hud().PlayerPoints(), 0);
         EXPECT_GT(play.Hud().OpponentPoints(), 3);
         EXPECT_EQ(play.EndStars(), 1);
+    }
+}
+
+// The plays on which flailing once beat the opponent at the fourth level.
+TEST(Tennis, TheFourthLevelIsNotWonByFlailing) {
+    for (const std::uint32_t seed : {108, 132, 137}) {
+        const playtest::PlayReport report =
+            playtest::Play({.id = "tennis", .level = 3, .seed = seed, .body = "noise"});
+        ASSERT_TRUE(report.stars.has_value()) << seed;
+        EXPECT_LT(*report.stars, 3) << seed << ": " << report.score;
     }
 }
 
