@@ -63,7 +63,11 @@ void FDGPlayer::Receive(std::string_view operation, const Argument& argument) {
 }
 
 void FDGPlayer::Shoot(int shotType) {
-    if (isDead || shootRateCount < shootRate || Controller::IsOver()) return;
+    if (isDead || Controller::IsOver()) return;
+    if (shootRateCount < shootRate) {
+        refused.Raise();
+        return;
+    }
     shootRateCount = 0;
     const Vec3 from = shotSource ? shotSource->Position() : object.Position();
     const ShotTemplate& kind = shotObjects.at(shotType);

@@ -45,9 +45,13 @@ public:
     // Does nothing within `shootRate` scaled seconds of the last shot, or behind the end screen.
     void Shoot(int shotType);
     void DestroyPlayer();
+    // From 0 just after a shot to 1 once the next one may go.
+    float Readiness() const { return shootRate > 0 ? std::min(shootRateCount / shootRate, 1.F) : 1; }
 
     // With the shot's kind and its object.
     Event<int, Object&> fired;
+    // A swipe that came before the ranger was ready again.
+    Event<> refused;
 
     std::vector<ShotTemplate> shotObjects;
     Handle<Object> shotSource;

@@ -72,6 +72,73 @@ private:
     bool on_ = false;
 };
 
+// A ring at the ranger's feet that fills while the next shot is not ready, and is replaced by a golden one
+// that pops up once it is.
+class ReloadRing : public Component {
+public:
+    ReloadRing(FDGPlayer& player, std::vector<Object*> segments, Object& ready)
+        : player_(player), segments_(std::move(segments)), ready_(ready.SetLocalScale(0)) {}
+
+    void OnUpdate() override {
+        const float readiness = player_.Readiness();
+        const auto lit = static_cast<std::size_t>(readiness * static_cast<float>(segments_.size()));
+        for (std::size_t i = 0; i < segments_.size(); ++i) segments_[i]->SetLocalScale(i < lit ? 1 : 0);
+        const bool ready = readiness >= 1;
+        if (ready == std::exchange(ready_on_, ready)) return;
+        if (ready) {
+            PopIn(ready_, 1, 0.3F);
+            PlaySparkles(object, ready_.Position() + Vec3(0, 0.3F, 0), 0.8F, kYellowLight);
+        } else {
+            ready_.SetLocalScale(0);
+        }
+    }
+
+private:
+    FDGPlayer& player_;
+    std::vector<Object*> segments_;
+    Object& ready_;
+    bool ready_on_ = false;
+};
+
+void BuildReloadRing(Object& stand, FDGPlayer& player, const Figure& figure) {
+    constexpr int kSegments = 12;
+    constexpr float kInner = 1.2F, kOuter = 1.6F, kGapDegrees = 4;
+    constexpr float kY = 0.08F;
+    const ModelOptions unlit{.material = {.unlit = true}, .castsShadow = false};
+    Object& ring = stand.AddChild("Reload");
+    MeshBuilder track;
+    track.Sides(36).Ring({0, kY - 0.01F, 0}, kInner, kOuter, kCharcoal.WithAlpha(0.8F));
+    AddModel(ring, "Track", track, unlit);
+    std::vector<Object*> segments;
+    // Clockwise from straight ahead, seen from above.
+    for (int i = 0; i < kSegments; ++i) {
+        const float from = 360.F * static_cast<float>(i) / kSegments + kGapDegrees / 2;
+        const float to = 360.F * static_cast<float>(i + 1) / kSegments - kGapDegrees / 2;
+        Outline wedge;
+        for (const float degrees : {from, to}) {
+            const float a = degrees * kDegToRad;
+            wedge.push_back(Vec2(std::sin(a), std::cos(a)) * kInner);
+        }
+        for (const float degrees : {to, from}) {
+            const float a = degrees * kDegToRad;
+            wedge.push_back(Vec2(std::sin(a), std::cos(a)) * kOuter);
+        }
+        MeshBuilder b;
+        b.Polygon({0, kY, 0}, wedge, kWhite, {90, 0, 0});
+        segments.push_back(&AddModel(ring, "Segment", b, unlit));
+    }
+    MeshBuilder gold;
+    gold.Sides(36).Ring({0, kY + 0.01F, 0}, kInner - 0.05F, kOuter + 0.05F, kYellow);
+    Object& ready = AddModel(ring, "Ready", gold, {.material = {.emission = 0.8F}, .castsShadow = false});
+    ring.Add<ReloadRing>(player, std::move(segments), ready);
+    // A swipe too soon puffs grey from both wands and shakes the ring: not yet.
+    player.refused.Connect(player, [&player, &ring, left = figure.left.grip, right = figure.right.grip] {
+        for (const Handle<Object>& hand : {left, right})
+            PlaySmoke(player.object, hand->Position(), 0.6F, kSilver);
+        Shake(ring, 0.12F, 0.25F);
+    });
+}
+
 Template ShotOf(const Kind& kind) {
     MeshBuilder b;
     b.Sphere({}, kShotRadius, Shaded(Paler(kind.color, 0.15F)));
@@ -146,7 +213,8 @@ void BuildRanger(Object& scene, GameController_ForestDefence& game) {
     Object& stand = scene.AddChild("Player");
     stand.tag = kPlayerTag;
     stand.Add<BoxCollider>(Vec3(2.4F, kHeight, 1), Vec3(0, kHeight / 2, 0));
-    stand.Add<LaneStepper>(game, BuildRangerFigure(stand));
+    Figure& figure = BuildRangerFigure(stand);
+    stand.Add<LaneStepper>(game, figure);
     stand.Add<ShootBtnTrigger>();
     BuildAim(stand);
     game.playerObject = stand;
@@ -159,6 +227,7 @@ void BuildRanger(Object& scene, GameController_ForestDefence& game) {
     player.soundShoot = sound::kLaser;
     player.shootEffect = Effect([](Object& at) { PlayShockWave(at, at.Position(), 1.2F); });
     BuildStarPower(player);
+    BuildReloadRing(stand, player, figure);
 }
 
 }  // namespace trellis::ForestDefenseGame

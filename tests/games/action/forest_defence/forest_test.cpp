@@ -1,3 +1,5 @@
+#include "art/palette.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/text.h"
 #include "games/action/forest_defence/levels.h"
 #include "games/action/forest_defence/player.h"
@@ -134,6 +136,46 @@ TEST(Forest, SwipingEveryKindInTurnIsNoMatchForTheTroops) {
         EXPECT_LE(*play.EndStars(), 2);
         EXPECT_GE(play.game.killCount, 30);
     }
+}
+
+// The ring at the ranger's feet fills while the next shot is not ready and turns gold once it is; a swipe
+// before then fires nothing but puffs grey from the ranger's hands.
+TEST(Forest, TheRangersRingShowsWhenTheNextShotMayGoAndATooEarlySwipePuffs) {
+    ForestPlay play;
+    play.game.spawnDelayCount = 1000;
+    Object* ring = play.GetWorld().Find("Reload");
+    ASSERT_NE(ring, nullptr);
+    const auto lit = [&] {
+        return std::ranges::count_if(ring->Children(), [](const Object* child) {
+            return child->name == "Segment" && child->LocalScale().x > 0;
+        });
+    };
+    const auto gold = [&] { return ring->Find("Ready")->LocalScale().x; };
+    const auto greyPuffs = [&] {
+        return std::ranges::count_if(play.GetWorld().FindAllOfType<ParticleSystem>(), [](ParticleSystem* p) {
+            return p->options.colors.front() == art::kSilver;
+        });
+    };
+    play.Pass(2);
+    ASSERT_EQ(play.player.shootRate, kShootSeconds);
+    EXPECT_EQ(lit(), 12);
+    EXPECT_FLOAT_EQ(gold(), 1);
+
+    play.player.Shoot(kLevelShot);
+    play.Step();
+    EXPECT_EQ(lit(), 0);
+    EXPECT_EQ(gold(), 0);
+    play.Pass(kShootSeconds / 2);
+    EXPECT_THAT(lit(), testing::AllOf(testing::Ge(5), testing::Le(7)));
+    EXPECT_EQ(gold(), 0);
+    ASSERT_EQ(greyPuffs(), 0);
+    play.player.Shoot(kRisingShot);
+    EXPECT_GT(greyPuffs(), 0);
+    EXPECT_EQ(play.Count<FDGShot>(), 1U);
+
+    play.Pass(kShootSeconds / 2 + 0.5F);
+    EXPECT_EQ(lit(), 12);
+    EXPECT_FLOAT_EQ(gold(), 1);
 }
 
 TEST(Forest, AMonsterShotAndBlownUpInOneStepScoresOnce) {
