@@ -21,7 +21,7 @@ inline constexpr std::array kTroopSizes{2, 2, 3};
 inline constexpr float kTroopGap = 4;
 
 // Three stars are the whole ladder, or nearly; swiping every kind in turn falls short of them.
-inline constexpr ReqScores kStars{{210, 420, 540}};
+inline constexpr ReqScores kStars{{210, 420, 560}};
 
 // What stands for each kind of shot: the monster that it beats, and the arrow over that monster.
 struct Kind {
