@@ -22,7 +22,9 @@ inline constexpr std::array<Level, 5> kLevels{{
     // Scored by the streak, whose time scale a young player's swing keeps up with for a dozen returns.
     {false, false, {{20, 40, 62}}, art::Theme::Park, art::kBlue, art::kGreen, art::kRed},
     {true, false, {{60, 220, 340}}, art::Theme::Beach, art::kTealDark, art::kOrangeLight, art::kOrange},
-    {false, true, {{1, 2, 3}}, art::Theme::Autumn, art::kClay, art::kGreenDark, art::kTeal},
+    // An avatar streak too: as a match against an opponent that misses two returns in five, it went to
+    // flailing on one seed in sixty.
+    {false, false, {{40, 200, 350}}, art::Theme::Autumn, art::kClay, art::kGreenDark, art::kTeal},
     // A racket streak, which flailing never keeps going. As a match of a dozen rallies against an opponent
     // that misses more than a third of its returns, it went to flailing that meets a ball in three on one
     // seed in twenty.

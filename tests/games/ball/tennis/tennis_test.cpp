@@ -12,7 +12,7 @@ namespace trellis::Tennis {
 namespace {
 
 constexpr int kRacketScoreLevel = 1;
-constexpr int kAvatarVersusLevel = 2;
+constexpr int kAvatarVersusLevel = 4;
 
 class TennisPlay : public GamePlay {
 public:
@@ -164,13 +164,13 @@ TEST(Tennis, TheOpponentServesAMatchThatIsKeptWaitingAndWinsItFromSomeoneStandin
     }
 }
 
-// The plays on which flailing once beat the opponent at the fourth level.
-TEST(Tennis, TheFourthLevelIsNotWonByFlailing) {
-    for (const std::uint32_t seed : {108, 132, 137}) {
+// The plays on which flailing once beat the opponent at the third and the fourth level.
+TEST(Tennis, TheMiddleLevelsAreNotWonByFlailing) {
+    for (const auto& [level, seed] : {std::pair{2, 160U}, {3, 108U}, {3, 132U}, {3, 137U}}) {
         const playtest::PlayReport report =
-            playtest::Play({.id = "tennis", .level = 3, .seed = seed, .body = "noise"});
-        ASSERT_TRUE(report.stars.has_value()) << seed;
-        EXPECT_LT(*report.stars, 3) << seed << ": " << report.score;
+            playtest::Play({.id = "tennis", .level = level, .seed = seed, .body = "noise"});
+        ASSERT_TRUE(report.stars.has_value()) << level << ", " << seed;
+        EXPECT_LT(*report.stars, 3) << level << ", " << seed << ": " << report.score;
     }
 }
 
