@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
@@ -110,6 +111,13 @@ void ReadEvent(const SDL_Event& event, SDL_Window* window, Services& services) {
     }
 }
 
+// What the first display leaves free for a window; the wanted size itself when it cannot say.
+WindowSize RoomOnDisplay(WindowSize wanted) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return wanted;
+    return {usable.w, usable.h};
+}
+
 SDL_Window* OpenWindow(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -120,14 +128,21 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    WindowSize size{options.width, options.height};
+    if (!options.offscreen) size = FitWindow(size, RoomOnDisplay(size), {kMinWidth, kMinHeight});
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+                                          SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
     if (!window) Fail("Cannot open a window with OpenGL ES 3");
     if (!options.offscreen) SDL_SetWindowMinimumSize(window, kMinWidth, kMinHeight);
     return window;
 }
 
 }  // namespace
+
+WindowSize FitWindow(WindowSize wanted, WindowSize room, WindowSize least) {
+    return {std::max(std::min(wanted.width, room.width), least.width),
+            std::max(std::min(wanted.height, room.height), least.height)};
+}
 
 // SDL's video service. When it goes, the context that was current before it is so again.
 class Window::Video {

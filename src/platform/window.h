@@ -19,6 +19,18 @@ struct WindowOptions {
     bool offscreen = false;
 };
 
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const WindowSize&) const = default;
+};
+
+// The size a window opens with, in screen points: `wanted`, cut to the `room` the display leaves free so that
+// no part of the picture lies off the screen, but never below `least` (the smallest window that the menu
+// still lays out). The picture takes the window's own aspect, so a cut window shows more or less of the
+// sides.
+WindowSize FitWindow(WindowSize wanted, WindowSize room, WindowSize least);
+
 // The program's window, with an OpenGL ES 3 context that is current while it lives. F11 switches full screen.
 class Window {
 public:
