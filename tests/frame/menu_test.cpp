@@ -8,9 +8,11 @@
 #include "frame/menu/menu_btn.h"
 #include "frame/menu/rate.h"
 #include "frame/menu_session.h"
+#include "support/drawn_area.h"
 #include "support/tap.h"
 #include "support/temp_folder.h"
 #include "tracking/motion_module_v2.h"
+#include "tracking/view/module_screens.h"
 
 namespace trellis {
 namespace {
@@ -208,6 +210,39 @@ TEST(Menu, BackClimbsOnePageButGoesStraightHomeOnceAfterAGame) {
     back();
     EXPECT_TRUE(app.IsShown("sport"));
     EXPECT_FALSE(GameController_Menu::isReturnFromGame);
+}
+
+// In canvas units from the screen's middle, `extent` about the object's centre.
+Rect AreaOf(Object& object, Vec2 extent) {
+    const Vec2 center = RectTransform::Of(object).WorldCenter();
+    const Vec2 half = extent * Vec2(object.WorldScale()) / 2.F;
+    return {center - half, center + half};
+}
+
+TEST(Menu, TheHomePagesTaglineStaysClearOfThePlayersPictureAfterAGame) {
+    for (const platform::Screen screen :
+         {platform::Screen{.width = 960, .height = 720}, platform::Screen{.width = 1280, .height = 720},
+          platform::Screen{.width = 2520, .height = 1080}}) {
+        SCOPED_TRACE(screen.width);
+        MenuSession app(screen);
+        app.VisitGame();
+        ASSERT_TRUE(app.IsShown("sport"));
+        const ModuleScreens* screens = app.GetWorld().FindOfType<ModuleScreens>();
+        ASSERT_NE(screens, nullptr);
+        ASSERT_TRUE(screens->corner->object.IsActiveInHierarchy()) << "the picture is not shown";
+        Object& corner = screens->corner->object;
+        const Rect picture = AreaOf(corner, RectTransform::Of(corner).Size());
+        const Text* tagline = nullptr;
+        for (Object* root : app.GetWorld().Scenes().LoadedRoots()) {
+            for (const Text* text : root->GetAllInChildren<Text>()) {
+                if (text->text == "Your body is the controller!") tagline = text;
+            }
+        }
+        ASSERT_NE(tagline, nullptr);
+        const Rect drawn = AreaOf(tagline->object, tagline->Extent());
+        EXPECT_FALSE(Overlap(drawn, picture)) << drawn.min.x << " against " << picture.max.x;
+        EXPECT_GT(drawn.Size().y, 30) << "shrunk out of sight";
+    }
 }
 
 TEST(Menu, AListShownAgainOnItsWayOutStays) {

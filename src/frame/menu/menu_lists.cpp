@@ -7,6 +7,7 @@
 #include "frame/menu/menu_btn.h"
 #include "frame/menu/menu_pages.h"
 #include "frame/menu/menu_widgets.h"
+#include "tracking/view/module_screens.h"
 
 namespace trellis::menu {
 namespace {
@@ -44,6 +45,32 @@ constexpr float kListY = 44;
 constexpr float kLevelListY = 20;
 const Vec2 kLevelSize{232, 244};
 constexpr float kLevelPitch = 280;
+
+// Keeps a line of text clear of the small picture of the player, which the menu shows in the bottom left
+// corner once a game has been played: where the two would meet, the text's box gives up its left part and the
+// text, shrunk to fit, stays where its right end was. On a wide screen nothing changes.
+class ClearOfCornerPicture : public Component {
+public:
+    static constexpr float kGap = 16;  // Canvas units.
+
+    ClearOfCornerPicture(Vec2 at, Vec2 size) : at_(at), size_(size) {}
+
+    void OnEnable() override { OnLateUpdate(); }
+    void OnLateUpdate() override {
+        RectTransform& rect = RectTransform::Of(object);
+        const float scale = object.WorldScale().x;
+        const Vec2 center = rect.WorldCenter() - (rect.AnchoredPosition() - at_) * scale;
+        const Rect picture = CornerPictureArea(CanvasSize(GetWorld())).Grown(Vec2(kGap));
+        const Rect box{center - size_ * scale / 2.F, center + size_ * scale / 2.F};
+        const bool level = box.min.y < picture.max.y && picture.min.y < box.max.y;
+        const float cut = level ? std::clamp((picture.max.x - box.min.x) / scale, 0.F, size_.x) : 0;
+        rect.SetSize({size_.x - cut, size_.y}).SetAnchoredPosition(at_ + Vec2(cut / 2, 0));
+    }
+
+private:
+    Vec2 at_;
+    Vec2 size_;
+};
 
 ItemTransition& AddList(Object& page, float pitch) {
     return AddGroup(page, "List").SetActive(false).Add<ItemTransition>(InReadingOrder({pitch, 0}).x);
@@ -161,7 +188,8 @@ void BuildHomePage(Object& stage, GameController_Menu& menu, Object& ratePopup) 
 
     Object& decor = AddDecor(page, list);
     AddLogo(decor);
-    AddText(decor, "menu.tagline", {.at = {0, -282}, .size = {760, 80}, .textSize = 50});
+    const art::LabelOptions tagline{.at = {0, -282}, .size = {760, 80}, .textSize = 50};
+    AddText(decor, "menu.tagline", tagline).object.Add<ClearOfCornerPicture>(tagline.at, tagline.size);
     const art::ButtonOptions rate{
         .name = "rate", .at = Vec2(680, 378) - kHomeOffset, .size = Vec2(92), .color = art::kPink};
     OnTap(art::RoundButton(decor, art::glyph::kStar, rate), [&ratePopup] { ratePopup.SetActive(true); });

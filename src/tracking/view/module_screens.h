@@ -8,6 +8,10 @@
 
 namespace trellis {
 
+// Where the small picture of the player lies when it is shown, in canvas units from the middle of a screen of
+// `canvasSize` canvas units. Other layers keep what must be read out of it.
+Rect CornerPictureArea(Vec2 canvasSize);
+
 // Shows what the module is doing: the big picture of calibration and pause with its advice, the small
 // picture or the backdrop otherwise, the stand-in's keys, and what is wrong with the camera.
 class ModuleScreens : public Component {

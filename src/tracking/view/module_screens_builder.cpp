@@ -103,6 +103,11 @@ void BuildNotes(Object& canvas, ModuleScreens& screens, const ModuleHost& host) 
 
 }  // namespace
 
+Rect CornerPictureArea(Vec2 canvasSize) {
+    const Vec2 bottomLeft = -canvasSize / 2.F + Vec2(kMargin);
+    return {bottomLeft, bottomLeft + kCornerSize};
+}
+
 void BuildModuleScreens(MotionModuleV2& motion, Object& bodySpace) {
     Object& root = motion.object.AddChild("ModuleScreens");
     auto& screens = root.Add<ModuleScreens>(motion);
