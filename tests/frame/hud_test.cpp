@@ -189,6 +189,10 @@ TEST(Hud, OnEveryScreenTheNumbersReadLargeAndNothingCoversThem) {
         // The score and the star bar lie between the home button and the column.
         EXPECT_LT(Span(*play.GetWorld().Find("quit")).second, Span(*hud.starScoreUI).first);
         EXPECT_LT(Span(*hud.starScoreUI).second, Span(*hud._timerText->object.Parent()).first);
+        // So does the last star, which stands out of the bar's end, and the stopwatch out of the timer's
+        // start.
+        EXPECT_LT(Span(hud.stars[2]->object).second,
+                  Span(*hud._timerText->object.Parent()->Find("Icon")).first);
         EXPECT_LT(RectTransform::Of(*hud._timerText->object.Parent()).WorldCenter().y, Canvas::kHeight / 2);
         // A game's counter stands below the home button, clear of everything else.
         EXPECT_TRUE(counter.IsActiveInHierarchy());

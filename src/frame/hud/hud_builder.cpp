@@ -19,8 +19,9 @@ namespace trellis {
 namespace {
 
 constexpr int kSortingOrder = 10;
+using hud_layout::kBarStarSize;
+using hud_layout::kStarBarLength;
 using hud_layout::kTopRowY;
-constexpr float kStarBarLength = 740;
 
 // Shrinks its object away a moment after each showing, whole until it goes rather than paler and paler.
 class Fleeting : public DrawEffect {
@@ -46,12 +47,15 @@ void BuildStarBar(HudCanvas& hud, HudReadouts& readouts, bool graded) {
     // The delay hides the tenth of a second for which a new HUD shows the bar.
     hud.starScoreUI->Add<art::Appear>(0.8F, 0.2F);
     Object& score = AddRect(*hud.starScoreUI, "Score").Stretch().object.SetActive(graded);
-    const float barX = hud_layout::kTopBarSize.x / 2 - kStarBarLength / 2;
+    const float barX = hud_layout::kTopBarSize.x / 2 - kBarStarSize / 2 - kStarBarLength / 2;
     Object& bar = AddRect(score, "Parts", {{barX, 0}, {kStarBarLength, 68}}).object;
     hud.scoreFill = art::ProgressBar(bar, {.size = {kStarBarLength, 34}});
     for (Handle<Image>& star : hud.stars) {
         star = art::Icon(bar, art::glyph::kStar,
-                         {.at = {370, -34}, .size = 72, .anchor = anchor::kTop, .color = art::kSilver});
+                         {.at = {kStarBarLength / 2, -34},
+                          .size = kBarStarSize,
+                          .anchor = anchor::kTop,
+                          .color = art::kSilver});
     }
     // The flying points land on the star at its left end, clear of the digits.
     Text& total = art::Badge(score, "",

@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "frame/game_controller.h"
+#include "frame/hud/hud_readouts.h"
 #include "frame/hud/point_mover.h"
 #include "frame/localization/localize_text.h"
 #include "frame/menu_choice.h"
@@ -18,7 +19,7 @@
 namespace trellis {
 namespace {
 
-constexpr float kStarBarLength = 740;
+using hud_layout::kStarBarLength;
 constexpr float kStarMarkerY = -34;
 constexpr float kPointNoticeSeconds = 2;
 
