@@ -37,7 +37,7 @@ protected:
     static std::vector<int> Watch(const std::filesystem::path& file, int seconds) {
         CameraTexture texture(CameraAt(file), kResolution, CameraClock::Simulated);
         std::vector<int> seen;
-        texture.SetListener([&](const FramePtr& frame) { seen.push_back(frame->rgba[0]); });
+        texture.SetListener(&seen, [&](const FramePtr& frame) { seen.push_back(frame->rgba[0]); });
         texture.Play();
         for (int step = 0; step < 60 * seconds; ++step) texture.Step(step / 60.);
         EXPECT_FALSE(texture.Failure());
@@ -133,7 +133,7 @@ TEST_F(CameraTest, ThreadDeliversFramesAndStartsAgainAfterAPause) {
     CameraTexture texture(CameraAt(WriteVideo(30)), kResolution, CameraClock::Wall);
     for (int round = 0; round < 2; ++round) {
         std::promise<void> third;
-        texture.SetListener([&third, count = 0](const FramePtr&) mutable {
+        texture.SetListener(&texture, [&third, count = 0](const FramePtr&) mutable {
             if (++count == 3) third.set_value();
         });
         texture.Play();

@@ -22,6 +22,16 @@ protected:
         return module._bodyPoints[index]->Position();
     }
 
+    // The landmarks on the main tracker's points came from this game's models, through every step.
+    void ExpectTimesInOrder(double arrivedAfter) const {
+        const GraphTimes& times = tracker.ShownTimes();
+        EXPECT_GT(times.arrived, arrivedAfter);
+        EXPECT_LE(times.arrived, times.started);
+        EXPECT_LE(times.started, times.ready);
+        EXPECT_LE(times.ready, times.taken);
+        EXPECT_LE(times.taken, platform::WallSeconds());
+    }
+
     Object& scene = root.AddChild("Scene");
     Host* game = nullptr;
 };
@@ -118,6 +128,18 @@ TEST_F(PoseModule, ARealPictureMovesThePointsThroughTheOneOpenCamera) {
     EXPECT_EQ(camera.opened, 1);
 }
 
+TEST_F(PoseModule, StampsTheTimesOfEachFrameOnItsWayToThePoints) {
+    SKIP_WITHOUT_SAMPLES();
+    camera.picture = Dancer();
+    Build();
+    Plug({camera.Device()});
+    Pass(1);
+    ExpectTimesInOrder(0);
+    const double arrived = tracker.ShownTimes().arrived;
+    Pass(0.5F);
+    ExpectTimesInOrder(arrived);
+}
+
 TEST_F(PoseModule, TheModelsOfARealTimeCameraRunBesideTheFramesAndStopWithTheScene) {
     SKIP_WITHOUT_SAMPLES();
     camera.picture = Dancer();
@@ -130,6 +152,7 @@ TEST_F(PoseModule, TheModelsOfARealTimeCameraRunBesideTheFramesAndStopWithTheSce
     }
     EXPECT_THAT(At(module, LeftWrist), IsNear(dancersWrist, 0.8F));
     EXPECT_THAT(motion.BodyPosition(LeftWrist) / 100.F, IsNear(At(module, LeftWrist), 0.02F));
+    ExpectTimesInOrder(0);
     scene.Destroy();
     Frames(2);
 }

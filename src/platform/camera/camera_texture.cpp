@@ -54,9 +54,10 @@ std::optional<CameraError> CameraTexture::Failure() const {
     return failure_;
 }
 
-void CameraTexture::SetListener(std::function<void(FramePtr)> listener) {
+void CameraTexture::SetListener(const void* owner, std::function<void(FramePtr)> listener) {
     const std::lock_guard lock(mutex_);
-    listener_ = std::move(listener);
+    std::erase_if(listeners_, [owner](const auto& listener) { return listener.first == owner; });
+    if (listener) listeners_.emplace_back(owner, std::move(listener));
 }
 
 void CameraTexture::Capture(const std::stop_token& stop) {
@@ -96,7 +97,7 @@ void CameraTexture::Publish(Frame frame, double now) {
     frame.seconds = now;
     const std::lock_guard lock(mutex_);
     newest_ = std::make_shared<const Frame>(std::move(frame));
-    if (listener_) listener_(newest_);
+    for (const auto& [owner, listener] : listeners_) listener(newest_);
 }
 
 }  // namespace trellis::platform

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/camera/camera_device.h"
 
@@ -41,9 +44,9 @@ public:
     std::optional<CameraError> Failure() const;
     CameraClock Clock() const { return clock_; }
 
-    // `listener` gets each frame at once, on the camera's thread. When this returns, the one before is
-    // no longer being called.
-    void SetListener(std::function<void(FramePtr)> listener);
+    // `listener` gets each frame at once, on the camera's thread. Each owner has one at most, and null
+    // removes it; when this returns, the owner's one before is no longer being called.
+    void SetListener(const void* owner, std::function<void(FramePtr)> listener);
 
 private:
     void Capture(const std::stop_token& stop);
@@ -64,7 +67,7 @@ private:
     mutable std::mutex mutex_;
     FramePtr newest_;
     std::optional<CameraError> failure_;
-    std::function<void(FramePtr)> listener_;
+    std::vector<std::pair<const void*, std::function<void(FramePtr)>>> listeners_;
 
     std::jthread thread_;
 };

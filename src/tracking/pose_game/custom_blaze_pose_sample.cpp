@@ -47,6 +47,7 @@ void CustomBlazePoseSample::OnUpdate() {
 
 void CustomBlazePoseSample::OnDestroy() {
     object.Require<CameraInput>().onTextureUpdate.Disconnect(*this);
+    StopListening();
     worker_ = {};
     landmarkResult.reset();
     pose.reset();
@@ -55,17 +56,42 @@ void CustomBlazePoseSample::OnDestroy() {
 
 void CustomBlazePoseSample::Invoke(const platform::Frame& texture) {
     if (!LoadPipeline()) return;
-    if (!worker_.joinable()) return Show(RunModels(texture));
+    if (worker_.joinable()) return Listen();
+    const double now = platform::WallSeconds();
+    Show(RunModels(texture, {.arrived = now, .started = now}));
+}
+
+// Frames wait for no update of the game on their way to the models.
+void CustomBlazePoseSample::Listen() {
+    platform::CameraFeed* feed = platform::CameraFeed::Of(*Platform().body);
+    std::shared_ptr<platform::CameraTexture> camera = feed ? feed->Texture() : nullptr;
+    if (camera == listened_) return;
+    StopListening();
+    listened_ = std::move(camera);
+    if (listened_)
+        listened_->SetListener(this, [this](platform::FramePtr frame) { Submit(std::move(frame)); });
+}
+
+void CustomBlazePoseSample::StopListening() {
+    if (listened_) std::exchange(listened_, nullptr)->SetListener(this, nullptr);
+}
+
+void CustomBlazePoseSample::Submit(platform::FramePtr frame) {
+    const double now = platform::WallSeconds();
     const std::lock_guard lock(mutex_);
-    waiting_ = std::make_shared<const platform::Frame>(texture);
+    waiting_ = std::move(frame);
+    waitingSince_ = now;
     arrived_.notify_one();
 }
 
-CustomBlazePoseSample::Found CustomBlazePoseSample::RunModels(const platform::Frame& texture) {
+CustomBlazePoseSample::Found CustomBlazePoseSample::RunModels(const platform::Frame& texture,
+                                                              GraphTimes times) {
     Found found{
         .size = texture.size, .landmarks = pose->Invoke(texture), .detection = pose->CurrentDetection()};
     if (found.landmarks && found.detection)
         found.detection = OnPicture(*found.detection, options.detect.aspectMode, texture.size);
+    times.ready = platform::WallSeconds();
+    found.times = times;
     return found;
 }
 
@@ -76,8 +102,9 @@ void CustomBlazePoseSample::Work(const std::stop_token& stop) {
         std::unique_lock lock(mutex_);
         if (!arrived_.wait(lock, stop, [this] { return waiting_ != nullptr; })) return;
         const platform::FramePtr frame = std::exchange(waiting_, nullptr);
+        const GraphTimes times{.arrived = waitingSince_, .started = platform::WallSeconds()};
         lock.unlock();
-        Found found = RunModels(*frame);
+        Found found = RunModels(*frame, times);
         if (found.landmarks) found.copied = *std::exchange(found.landmarks, nullptr);
         lock.lock();
         found_ = std::move(found);
@@ -97,7 +124,7 @@ void CustomBlazePoseSample::Show(const Found& found) {
     if (debugView && !worker_.joinable()) ShowModelInput();
     if (landmarks->SegmentationTexture) ShowMask(*landmarks->SegmentationTexture);
     PoseTrackingSolution* resting = CameraInput::MainTracker();
-    if (resting && landmarks->score > kLeastScore) resting->Draw(landmarks->viewportLandmarks);
+    if (resting && landmarks->score > kLeastScore) resting->Draw(landmarks->viewportLandmarks, found.times);
 }
 
 // With the first picture rather than at the start, since a stand-in body needs no models.

@@ -10,13 +10,15 @@
 #include "tracking/pose/blaze_pose.h"
 #include "tracking/pose_game/camera_input.h"
 #include "tracking/pose_game/custom_blaze_pose_drawer.h"
+#include "tracking/source/graph_runner.h"
 
 namespace trellis {
 
 // Runs the pose pipeline once for each frame of its object's CameraInput, and hands the landmarks to the
 // MotionModule. The main tracker rests meanwhile and gets these landmarks too, so the hand still works the
-// buttons. A camera of the wall clock has the models run on a thread of their own, on the newest frame, and
-// their landmarks are taken at the next update; a simulated one has them run at once, on the main thread.
+// buttons. A camera of the wall clock has the models run on a thread of their own, on the newest frame as
+// soon as the camera delivers it, and their landmarks are taken at the next update; a simulated one has
+// them run at once, on the main thread.
 class CustomBlazePoseSample : public Component {
 public:
     void OnStart() override { Run(Begin()); }
@@ -44,14 +46,19 @@ private:
         const PoseLandmarkResult* landmarks = nullptr;  // Owned by the pipeline until the next frame.
         std::optional<PoseLandmarkResult> copied;       // For a frame of the models' thread.
         std::optional<PoseDetection> detection;
+        GraphTimes times;
     };
 
     Sequence Begin();
     bool LoadPipeline();
     void Load(platform::CameraClock clock);
     std::optional<std::string> LoadFailure();
-    Found RunModels(const platform::Frame& texture);
+    Found RunModels(const platform::Frame& texture, GraphTimes times);
     void Show(const Found& found);
+    void Listen();
+    void StopListening();
+    // On the camera's thread.
+    void Submit(platform::FramePtr frame);
     void Work(const std::stop_token& stop);
     void ShowModelInput();
     void ShowMask(const PersonMask& mask);
@@ -66,8 +73,10 @@ private:
     std::optional<std::string> loadFailure_;
     std::condition_variable_any arrived_;
     platform::FramePtr waiting_;
+    double waitingSince_ = 0;
     std::optional<Found> found_;
     std::jthread worker_;
+    std::shared_ptr<platform::CameraTexture> listened_;
     std::optional<CustomBlazePoseDrawer> drawer;
     std::shared_ptr<Texture> input_ = Texture::FromPixels(1, 1, {}, {.format = PixelFormat::Rgb});
     std::shared_ptr<Texture> mask_ = Texture::FromPixels(1, 1, {}, {.format = PixelFormat::Alpha});

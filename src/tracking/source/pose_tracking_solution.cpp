@@ -18,11 +18,8 @@ void PoseTrackingSolution::OnLateUpdate() {
     if (connected_) {
         const std::optional<PoseTrackingResult> result = graph.TakeResult();
         if (result && result->poseLandmarks && runningMode == RunningMode::Async) {
-            Draw(*result->poseLandmarks);
+            Draw(*result->poseLandmarks, result->times);
             shownFrameSeconds_ = result->seconds;
-            shownTimes_ = result->times;
-            shownTimes_.taken = platform::WallSeconds();
-            motion->FollowNow();
         }
     }
     if (!Feed()) lastSeenAt_ = Time().RealNow();
@@ -44,6 +41,13 @@ void PoseTrackingSolution::Draw(const Landmarks& landmarks) {
     }
     poseLandmarksAnnotationController->Draw(pose);
     lastSeenAt_ = Time().RealNow();
+}
+
+void PoseTrackingSolution::Draw(const Landmarks& landmarks, const GraphTimes& times) {
+    Draw(landmarks);
+    shownTimes_ = times;
+    shownTimes_.taken = platform::WallSeconds();
+    motion->FollowNow();
 }
 
 void PoseTrackingSolution::SwitchCamera() {
@@ -119,11 +123,11 @@ void PoseTrackingSolution::Connect() {
     }
     if (connected_) return;
     connected_ = Feed()->Texture();
-    connected_->SetListener([this](platform::FramePtr frame) { graph.AddFrame(std::move(frame)); });
+    connected_->SetListener(this, [this](platform::FramePtr frame) { graph.AddFrame(std::move(frame)); });
 }
 
 void PoseTrackingSolution::Disconnect() {
-    if (connected_) std::exchange(connected_, nullptr)->SetListener(nullptr);
+    if (connected_) std::exchange(connected_, nullptr)->SetListener(this, nullptr);
 }
 
 }  // namespace trellis
