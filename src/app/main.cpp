@@ -37,7 +37,7 @@ void Run(const CommandLine& line) {
 
     while (!app.services.quitRequested) {
         app.world.Step(window.BeginFrame(app.services), [&] { display.Draw(app.world); });
-        window.EndFrame(app.services);
+        display.FrameTook(1000 * window.EndFrame(app.services));
     }
 }
 

@@ -55,6 +55,14 @@ void Display::Finish() {
     glFinish();
 }
 
+void Display::FrameTook(double ms) {
+    passes_->scene.FrameTook(ms);
+}
+
+glm::ivec2 Display::SceneSize() const {
+    return passes_->scene.DrawnSize();
+}
+
 int Display::Triangles() const {
     return passes_->scene.Triangles();
 }

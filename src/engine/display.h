@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <glm/glm.hpp>
+
 #include "engine/render/picture.h"
 
 namespace trellis {
@@ -21,6 +23,10 @@ public:
     Picture Capture(World& world);
     // Waits until all that was asked for has been drawn, for measuring.
     void Finish();
+    // How long the frame just ended took by a real clock, from its start to the end of its swap. On a
+    // software rasterizer the scene's size follows these times; nothing is told them under a simulated
+    // clock, so its pictures keep their size.
+    void FrameTook(double ms);
 
     // How many triangles the cameras drew for the last picture, not counting shadows.
     int Triangles() const;
@@ -32,6 +38,8 @@ public:
         int shadowTriangles = 0;
     };
     Counts SceneCounts() const;
+    // The size at which the last picture's scene was drawn, before it was stretched to the screen.
+    glm::ivec2 SceneSize() const;
 
 private:
     struct Passes;

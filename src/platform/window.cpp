@@ -207,13 +207,15 @@ float Window::BeginFrame(Services& services) {
     return std::chrono::duration<float>(frameStart_ - before).count();
 }
 
-void Window::EndFrame(const Services& services) {
+double Window::EndFrame(const Services& services) {
     Swap();
-    if (offscreen_) return;
+    const double took = std::chrono::duration<double>(Clock::now() - frameStart_).count();
+    if (offscreen_) return took;
     const Clock::duration period =
         Clock::duration(std::chrono::seconds(1)) / std::max(services.screen.targetFrameRate, 1);
     frameDue_ = std::max(frameDue_ + period, Clock::now());
     std::this_thread::sleep_until(frameDue_);
+    return took;
 }
 
 void Window::Swap() {

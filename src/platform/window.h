@@ -43,8 +43,9 @@ public:
     // Brings the input, the screen's size and `quitRequested` up to date. Returns the real seconds since the
     // last call.
     float BeginFrame(Services& services);
-    // Shows what was drawn and sleeps until the next frame is due.
-    void EndFrame(const Services& services);
+    // Shows what was drawn and sleeps until the next frame is due. Returns the real seconds that the frame
+    // took from `BeginFrame` to the end of its swap, before the sleep.
+    double EndFrame(const Services& services);
     // Only shows it.
     void Swap();
 

@@ -82,6 +82,7 @@ bool RunBench(platform::Window& window, const std::string& id, int level, const 
               {"draws", report.draws},
               {"shadow_casters", report.shadowCasters},
               {"shadow_triangles", report.shadowTriangles},
+              {"scene_size", {report.sceneSize.x, report.sceneSize.y}},
               {"rss_mb", Rounded(report.rssMb)}};
     if (report.framesPerSecond) line["fps"] = Rounded(*report.framesPerSecond);
     if (const std::optional<LatencyReport>& latency = report.latency) {

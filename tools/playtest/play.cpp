@@ -193,6 +193,7 @@ void BenchReport::Count(const Display& display) {
     draws = std::max(draws, drawn.draws);
     shadowCasters = std::max(shadowCasters, drawn.shadowCasters);
     shadowTriangles = std::max(shadowTriangles, drawn.shadowTriangles);
+    sceneSize = display.SceneSize();
 }
 
 namespace {
@@ -322,6 +323,7 @@ void MeasureLiveFrames(Session& session, Display& display, platform::Window& win
         meter.Swapped();
         stepMs.push_back(session.LastStepCpuMs() - drawCpuMs);
         const double spent = WallMs() - began;
+        display.FrameTook(spent);
         frameMs.push_back(spent);
         report.Count(display);
         if (spent < kDisplayFrameMs) {

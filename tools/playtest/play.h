@@ -96,6 +96,8 @@ struct BenchReport {
     int shadowCasters = 0;
     int shadowTriangles = 0;
     double rssMb = 0;
+    // The size at which the last picture's scene was drawn, which a software rasterizer chooses.
+    glm::ivec2 sceneSize{0};
 
     void Count(const Display& display);
     // Drawn in a second by the wall clock, with a camera; none without.

@@ -9,14 +9,6 @@ namespace trellis {
 namespace {
 
 constexpr int kSamples = 4;
-// What a software rasterizer fills in a frame's share of the time left by the tracker, with the interface
-// and the stretching on top: 960 x 540, or 0.75 of 1280 x 720 each way.
-constexpr int kSoftwarePixels = 960 * 540;
-
-int SoftwarePixels() {
-    const char* chosen = std::getenv("TRELLIS_SCENE_PIXELS");
-    return chosen ? std::atoi(chosen) : kSoftwarePixels;
-}
 
 void ClearColor(Color color) {
     glClearColor(color.r, color.g, color.b, 1);
@@ -39,10 +31,20 @@ ScenePass::ScenePass(gl::TextureCache& textures)
     : shots_(textures), meshes_(textures, EdgeSmoothingPass::DriverIsSoftware()), flats_(textures) {
     if (!EdgeSmoothingPass::DriverIsSoftware()) return;
     smoothing_.emplace();
-    mostPixels_ = SoftwarePixels();
+    if (const char* chosen = std::getenv("TRELLIS_SCENE_PIXELS")) {
+        mostPixels_ = std::atoi(chosen);
+    } else {
+        mostPixels_ = budget_.emplace(FrameBudget::Limits{}).Pixels();
+    }
 }
 
-glm::ivec2 ScenePass::DrawnSize(glm::ivec2 size) const {
+void ScenePass::FrameTook(double ms) {
+    if (!budget_) return;
+    budget_->Took(ms);
+    mostPixels_ = budget_->Pixels();
+}
+
+glm::ivec2 ScenePass::DrawnSizeFor(glm::ivec2 size) const {
     const double pixels = static_cast<double>(size.x) * size.y;
     if (mostPixels_ <= 0 || pixels <= mostPixels_) return size;
     return glm::max(glm::ivec2(glm::round(Vec2(size) * static_cast<float>(std::sqrt(mostPixels_ / pixels)))),
@@ -55,7 +57,8 @@ void ScenePass::Draw(const World& world, unsigned framebuffer, glm::ivec2 size) 
     SetCommonState();
     const std::span<const Shot> shots = shots_.Gather(world);
     const bool hasMeshes = std::ranges::any_of(shots, &Shot::hasMeshes);
-    const glm::ivec2 drawn = hasMeshes ? DrawnSize(size) : size;
+    const glm::ivec2 drawn = hasMeshes ? DrawnSizeFor(size) : size;
+    drawn_ = drawn;
     const unsigned target = hasMeshes ? OffscreenLike(framebuffer, drawn).Framebuffer() : framebuffer;
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     if (shots.empty() || !shots.front().camera->ClearsWholeScreen()) ClearColor(Rgb(0x000000));
