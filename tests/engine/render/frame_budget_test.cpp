@@ -72,12 +72,27 @@ TEST(FrameBudget, ASlowTenthOfTheFramesStepsDownButASingleSpikeDoesNot) {
     }
 }
 
-TEST(FrameBudget, WaitsForHalfASecondOfFramesBeforeItMoves) {
+TEST(FrameBudget, StepsDownAfterAQuarterOfASecondOfLateFramesAndUpAfterASecondWithTimeToSpare) {
     FrameBudget budget(kLimits);
-    for (int frame = 0; frame < 19; ++frame) budget.Took(25);
+    for (int frame = 0; frame < 9; ++frame) budget.Took(25);
     EXPECT_EQ(budget.Pixels(), kLimits.mostPixels);
     budget.Took(25);
-    EXPECT_LT(budget.Pixels(), kLimits.mostPixels);
+    const int smaller = budget.Pixels();
+    EXPECT_LT(smaller, kLimits.mostPixels);
+    for (int frame = 0; frame < 59; ++frame) budget.Took(8);
+    EXPECT_EQ(budget.Pixels(), smaller);
+    budget.Took(8);
+    EXPECT_EQ(budget.Pixels(), kLimits.mostPixels);
+}
+
+TEST(FrameBudget, AWindowWithoutTimeToSpareStartsTheWaitToGrowAgain) {
+    FrameBudget budget(kLimits);
+    for (int frame = 0; frame < 10; ++frame) budget.Took(25);
+    const int smaller = budget.Pixels();
+    for (int frame = 0; frame < 45; ++frame) budget.Took(8);
+    for (int frame = 0; frame < 15; ++frame) budget.Took(14.5);
+    for (int frame = 0; frame < 45; ++frame) budget.Took(8);
+    EXPECT_EQ(budget.Pixels(), smaller);
 }
 
 }  // namespace

@@ -7,10 +7,13 @@ namespace trellis {
 namespace {
 
 constexpr double kStep = 0.05;
-// A window ends after so many frames or so long, whichever comes first, but not before it has a few.
-constexpr std::size_t kWindowFrames = 30;
-constexpr double kWindowMs = 500;
-constexpr std::size_t kFewestFrames = 6;
+// A window ends after so many frames or so long, whichever comes first, but not before it has a few. Late
+// frames are seen after one window; a step up waits for a second of windows with time to spare, as too
+// many pixels cost more than too few.
+constexpr std::size_t kWindowFrames = 15;
+constexpr double kWindowMs = 250;
+constexpr std::size_t kFewestFrames = 4;
+constexpr int kSpareWindowsToGrow = 4;
 // Of the frame's time: the median and the slowest twentieth above which a step is taken down, and those below
 // which one is taken up. A step changes a frame's time by a tenth at most, far less than the gap.
 constexpr double kLateMedian = 0.95;
@@ -38,10 +41,13 @@ void FrameBudget::Took(double ms) {
     window_.clear();
     windowMs_ = 0;
     const double budget = limits_.frameMs;
-    if (median > kLateMedian * budget || slowest > kLateSlowest * budget) {
-        if (Pixels() > limits_.fewestPixels) ++step_;
-    } else if (median < kSpareMedian * budget && slowest < kSpareSlowest * budget) {
-        step_ = std::max(step_ - 1, 0);
+    const bool late = median > kLateMedian * budget || slowest > kLateSlowest * budget;
+    const bool spare = median < kSpareMedian * budget && slowest < kSpareSlowest * budget;
+    spareWindows_ = spare ? spareWindows_ + 1 : 0;
+    if (late && Pixels() > limits_.fewestPixels) ++step_;
+    if (spareWindows_ == kSpareWindowsToGrow && step_ > 0) {
+        --step_;
+        spareWindows_ = 0;
     }
 }
 

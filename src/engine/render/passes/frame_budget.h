@@ -5,8 +5,9 @@
 namespace trellis {
 
 // Chooses how many pixels a software rasterizer draws the scene with, so that frames keep to their time.
-// After each half second or so of frames it takes a step smaller when they ran late, down to its fewest,
-// and a step larger, up to its most, when they had plenty of time to spare; in between it holds still. A
+// After a quarter of a second of frames that ran late it takes a step smaller, down to its fewest, and
+// after a second of frames with plenty of time to spare a step larger, up to its most; in between it holds
+// still. A
 // step changes a frame's time less than the gap between the two, so it never swings back and forth. It is
 // fed only the frames of a real clock: under the simulated one, pictures keep their size and stay the same
 // from run to run.
@@ -30,6 +31,7 @@ private:
     int step_ = 0;
     std::vector<double> window_;
     double windowMs_ = 0;
+    int spareWindows_ = 0;
 };
 
 }  // namespace trellis
