@@ -25,15 +25,18 @@ inline Rect DrawnRect(const Camera& camera, const Object& object) {
     return rect;
 }
 
+// A widget's rectangle as it is drawn, scaled, in canvas units from the screen's middle.
+inline Rect UiRect(Object& object) {
+    const RectTransform& rect = RectTransform::Of(object);
+    const Vec2 half = rect.Size() / 2.F * Vec2(object.WorldScale());
+    return {rect.WorldCenter() - half, rect.WorldCenter() + half};
+}
+
 // The icons of the points that fly to the star bar, in canvas units.
 inline std::vector<Rect> FlyingPoints(const HudCanvas& hud) {
     std::vector<Rect> icons;
     for (const PointMover* mover : hud.object.GetAllInChildren<PointMover>()) {
-        if (mover->object.IsDestroyPending()) continue;
-        Object& icon = *mover->_coin_Icon;
-        const RectTransform& rect = RectTransform::Of(icon);
-        const Vec2 half = rect.Size() / 2.F * Vec2(icon.WorldScale());
-        icons.push_back({rect.WorldCenter() - half, rect.WorldCenter() + half});
+        if (!mover->object.IsDestroyPending()) icons.push_back(UiRect(*mover->_coin_Icon));
     }
     return icons;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/ui/canvas.h"
@@ -21,8 +22,10 @@ public:
     // With its hint. The end screen hides it too.
     void Show() { hint_.SetActive(true); }
     void Hide();
-    // Makes the picture smaller and moves it to the edge, for a wide play field.
-    MoveDemo& KeepAside();
+    // Makes the picture smaller and moves it to the edge, for a wide play field. With `clearOf`, it stands
+    // between that many canvas units right of the screen's middle and the screen's right edge, as small as
+    // that needs, with its foot on the hint's.
+    MoveDemo& KeepAside(std::optional<float> clearOf = {});
 
     void OnUpdate() override;
     void Paint(UiPainter& painter) const override;
@@ -33,7 +36,10 @@ public:
 private:
     Object& hint_;
     MoveScript script_;
+    void PlaceAside();
+
     platform::Skeleton child_;
+    std::optional<float> asideOf_;
     float seconds_ = 0;
 };
 

@@ -19,6 +19,10 @@ using Controller = GameController_ForestDefence;
 
 // Below the HUD, whose home button stays within reach.
 constexpr int kSortingOrder = 5;
+// The hints stand at the foot of the screen, below the ring at the ranger's feet, and the picture of the
+// move beside the ring of the right lane.
+constexpr float kHintY = -384;
+constexpr float kBesideTheRings = 400;
 constexpr float kTipSeconds = 9;
 constexpr const char* kTipTag = "Tip";
 
@@ -45,7 +49,7 @@ private:
 
 Template TipOf(HudCanvas& hud, const char* key, const char* icon, float delay = 0) {
     return [&hud, key, icon, delay](Object& tip) {
-        Object& hint = AddHint(hud, key, {.icon = icon, .at = {130, -378}, .width = 860});
+        Object& hint = AddHint(hud, key, {.icon = icon, .at = {130, kHintY}, .width = 860});
         hint.SetParent(AddCanvas(tip, "Canvas", kSortingOrder).object);
         tip.Add<Tip>(hint, delay);
     };
@@ -66,12 +70,15 @@ void BuildCounter(Controller& game, HudCanvas& hud) {
 }
 
 void BuildBanner(Controller& game) {
-    Object& banner = AddRect(*game.gameCanvas, "Banner", {{0, -55}}).object.SetActive(false);
-    Localize(Title(banner, "", {.name = "Text", .size = {900, 120}, .textSize = 76}));
+    // Under the level's banner, as large as a 4:3 screen lets its longest line be; it grows in from half its
+    // size, so that it never shows tiny beside the level's.
+    Object& banner = AddRect(*game.gameCanvas, "Banner", {{0, -15}}).object.SetActive(false);
+    Localize(Title(banner, "", {.name = "Text", .size = {1100, 124}, .textSize = 100}));
     banner.Add<Animator>().AddState(
         AnimationClip("LevelUp", 2.8F)
-            .Scale("",
-                   {{0, Vec3(0)}, {0.3F, Vec3(1.1F)}, {0.45F, Vec3(1)}, {2.5F, Vec3(1)}, {2.8F, Vec3(0)}}));
+            .Scale(
+                "",
+                {{0, Vec3(0.5F)}, {0.2F, Vec3(1.1F)}, {0.35F, Vec3(1)}, {2.5F, Vec3(1)}, {2.8F, Vec3(0)}}));
     game.levelUpCanvas = banner;
 }
 
@@ -103,13 +110,16 @@ void BuildInterface(Controller& game, HudCanvas& hud) {
     game.gameCanvas = AddRect(canvas, "Play").Stretch().object.SetActive(false);
     BuildCounter(game, hud);
     BuildBanner(game);
-    // Below the far end, where it would hide the arrows.
-    hud._lvlText->rect.SetAnchoredPosition({0, 55});
+    // Below the far end, where it would hide the arrows, and above the ranger.
+    hud._lvlText->rect.SetAnchoredPosition({0, 100});
     BuildPausePanel(canvas, game);
 
     Object& howTo = scene.AddChild("HowTo").SetActive(false);
-    const MoveDemo& demo = AddMoveDemo(hud, "forest.swipe", "icons/up-right-arrow", ShowSwipes).KeepAside();
-    howTo.Add<Tip>(*demo.object.Parent()->Parent(), 0.F);
+    MoveDemo& demo = AddMoveDemo(hud, "forest.swipe", "icons/up-right-arrow", ShowSwipes);
+    Object& demoHint = *demo.object.Parent()->Parent();
+    RectTransform::Of(demoHint).SetAnchoredPosition({0, kHintY});
+    demo.KeepAside(kBesideTheRings);
+    howTo.Add<Tip>(demoHint, 0.F);
     game.btns = {howTo};
     game.startTip = TipOf(hud, "forest.catch", "icons/red-apple", kTipSeconds);
     game.missTip = TipOf(hud, "forest.miss", "icons/down-right-arrow");

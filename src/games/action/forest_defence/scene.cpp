@@ -24,9 +24,9 @@ constexpr int kKillsToFillTheBar = 100;
 constexpr float kBossDelay = 9;
 
 void BuildCamera(Object& scene) {
-    Object& eye = scene.AddChild("Camera", {0, 8.4F, -15}).SetLocalEuler({17.5F, 0, 0});
+    Object& eye = scene.AddChild("Camera", {0, 8.4F, -15}).SetLocalEuler({19.F, 0, 0});
     eye.tag = "MainCamera";
-    eye.Add<Camera>(CameraOptions{.fieldOfView = 33, .minAspect = 1.5F, .nearClip = 1});
+    eye.Add<Camera>(CameraOptions{.fieldOfView = 36, .minAspect = 1.5F, .nearClip = 1});
 }
 
 void BuildPenaltyMarker(Object& marker) {

@@ -1,11 +1,14 @@
 #include "art/palette.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "games/action/forest_defence/levels.h"
 #include "games/action/forest_defence/player.h"
 #include "games/action/forest_defence/ranger.h"
 #include "games/action/forest_defence/walkers.h"
 #include "platform/body/simulated_feeds.h"
+#include "support/drawn_area.h"
 #include "support/game_play.h"
 
 namespace trellis::ForestDefenseGame {
@@ -176,6 +179,51 @@ TEST(Forest, TheRangersRingShowsWhenTheNextShotMayGoAndATooEarlySwipePuffs) {
     play.Pass(kShootSeconds / 2 + 0.5F);
     EXPECT_EQ(lit(), 12);
     EXPECT_FLOAT_EQ(gold(), 1);
+}
+
+// Each of the forest's hints, shown in turn beside the ring as the ranger stands in each lane, lies clear of
+// it and within the screen.
+TEST(Forest, NoHintCoversTheRangersRingOnAnyScreen) {
+    for (const auto& [width, height] : {std::pair{960, 720}, {1280, 720}, {2520, 1080}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        GamePlay play("forest", 0, {.screen = {.width = width, .height = height}});
+        auto& game = play.Find<GameController_ForestDefence>();
+        game.spawnDelayCount = 1000;
+        const Camera& camera = *Camera::Main(play.GetWorld());
+        Object& ring = *play.GetWorld().Find("Reload");
+        const Vec2 screen = CanvasSize(play.GetWorld()) / 2.F;
+        const auto shownCards = [&] {
+            std::vector<Object*> cards;
+            for (Image* card : play.GetWorld().FindAllOfType<Image>()) {
+                // A hint is named by its text's key, and its demonstration's picture stands on a card.
+                if (card->object.name.starts_with("forest.") || card->object.name == "Card")
+                    cards.push_back(&card->object);
+            }
+            return cards;
+        };
+        int checked = 0;
+        // The move's demonstration first, then each tip; the first waits as long as it shows.
+        const std::vector<std::pair<const Template*, float>> tips{
+            {&game.startTip, 9.5F}, {&game.missTip, 0.5F}, {&game.streakTip, 0.5F}, {&game.loseTip, 0.5F}};
+        for (std::size_t next = 0;; ++next) {
+            for (const float lane : {-1.F, 0.F, 1.F}) {
+                play.Body().x = lane * kStepPerLane;
+                play.Pass(1.5F);
+                const Rect feet = DrawnRect(camera, ring);
+                for (Object* card : shownCards()) {
+                    const Rect drawn = UiRect(*card);
+                    EXPECT_FALSE(Overlap(drawn, feet)) << card->name << " in lane " << lane;
+                    EXPECT_GE(drawn.min.y, -screen.y) << card->name;
+                    EXPECT_LE(drawn.max.x, screen.x) << card->name;
+                    ++checked;
+                }
+            }
+            if (next == tips.size()) break;
+            game.object.Instantiate(*tips[next].first);
+            play.Pass(tips[next].second);
+        }
+        EXPECT_GE(checked, 15);
+    }
 }
 
 TEST(Forest, AMonsterShotAndBlownUpInOneStepScoresOnce) {
