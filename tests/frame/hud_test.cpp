@@ -91,6 +91,48 @@ TEST(Hud, AStarFromTheSceneStartsBesideWhatItMustNotHideOrScoresAtOnce) {
     }
 }
 
+// The digits' glyphs as they are drawn, in canvas units.
+Rect GlyphBox(Text& text) {
+    const Rect box = UiRect(text.object);
+    const Vec2 half = text.Layout().extent / 2.F * Vec2(text.object.WorldScale());
+    return {box.PointAt(Vec2(0.5F)) - half, box.PointAt(Vec2(0.5F)) + half};
+}
+
+// From wherever it starts, a point comes to the star at the score's start from below, never over a digit,
+// on every screen.
+TEST(Hud, AFlyingPointNeverPassesOverTheScoresDigits) {
+    for (const auto& [width, height] : {std::pair{960, 720}, {1280, 720}, {2520, 1080}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        playtest::SessionOptions options = WithPlainGame();
+        options.screen = {.width = width, .height = height};
+        GamePlay play("plain", 0, options);
+        HudCanvas& hud = play.Hud();
+        hud.GetScore(888);
+        play.Step();
+        const Vec2 screen = CanvasSize(play.GetWorld()) / 2.F;
+        Text& digits = *play.GetWorld().Find("Total")->GetInChildren<Text>();
+        // Beside the timer, at the middle of the right edge, low on the right, the middle, below the score.
+        for (const Vec2& from :
+             {Vec2(screen.x - 300, screen.y - 80), Vec2(screen.x - 100, 0),
+              Vec2(screen.x - 150, -screen.y + 100), Vec2(0), Vec2(-screen.x + 300, -200)}) {
+            SCOPED_TRACE(testing::Message() << "from " << from.x << ", " << from.y);
+            for (int seed = 0; seed < 3; ++seed) {
+                hud.GiveStar(Vec3(from, 0), 1, true, 1);
+                const Rect glyphs = GlyphBox(digits);
+                for (int frame = 0; frame < 300 && !FlyingPoints(hud).empty(); ++frame) {
+                    const Rect point = FlyingPoints(hud).front();
+                    // Until it shrinks into the star.
+                    if (glm::distance(point.PointAt(Vec2(0.5F)), Vec2(hud.starLocalPos->Position())) > 2) {
+                        ASSERT_FALSE(Overlap(point, glyphs)) << "frame " << frame;
+                    }
+                    play.Step();
+                }
+            }
+        }
+        EXPECT_EQ(hud.Score(), 888 + 15);
+    }
+}
+
 TEST(Hud, TheTimerCountsRealSecondsThroughAPauseAndEndsASecondAfterZero) {
     GamePlay play("plain", 0, WithPlainGame());
     play.Hud().StartTimer(30);
@@ -150,14 +192,7 @@ std::pair<float, float> Span(Object& object) {
 }
 
 bool Overlap(Object& a, Object& b) {
-    const auto bounds = [](Object& object) {
-        const RectTransform& rect = RectTransform::Of(object);
-        const Vec2 half = rect.Size() / 2.0F * Vec2(object.WorldScale());
-        return Rect{rect.WorldCenter() - half, rect.WorldCenter() + half};
-    };
-    const Rect first = bounds(a), second = bounds(b);
-    return first.min.x < second.max.x && second.min.x < first.max.x && first.min.y < second.max.y &&
-           second.min.y < first.max.y;
+    return Overlap(UiRect(a), UiRect(b));
 }
 
 TEST(Hud, OnEveryScreenTheNumbersReadLargeAndNothingCoversThem) {

@@ -163,8 +163,9 @@ void BuildNotice(HudCanvas& hud) {
 void BuildFlyingPoint(Object& point) {
     auto& mover = point.Add<PointMover>();
     mover._coin_Icon = art::Star(point, {.size = 110}).object;
-    mover._jumpPower1 = 90;
-    mover._JumpPower2 = -90;
+    // Deep enough to pass below the score's digits and the marker of a change beneath the star bar.
+    mover._dip1 = 420;
+    mover._dip2 = 500;
 }
 
 void BuildCelebration(Object& effect) {

@@ -13,21 +13,8 @@ constexpr float kHolderPunch = 0.1F;
 constexpr float kLingerSeconds = 2;
 constexpr float kDrift = 120;
 
-// Whether the way from `from` to `to` passes through `box`, in x and y.
-bool Crosses(Vec3 from, Vec3 to, const Bounds& box) {
-    float enter = 0, leave = 1;
-    for (int axis = 0; axis < 2; ++axis) {
-        const float step = to[axis] - from[axis];
-        if (std::abs(step) < 1e-6F) {
-            if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return false;
-            continue;
-        }
-        const float a = (box.min[axis] - from[axis]) / step, b = (box.max[axis] - from[axis]) / step;
-        enter = std::max(enter, std::min(a, b));
-        leave = std::min(leave, std::max(a, b));
-    }
-    return enter <= leave;
-}
+// Points on its way that KeepClearOf looks at.
+constexpr int kWaySteps = 48;
 
 }  // namespace
 
@@ -40,6 +27,25 @@ void PointMover::Set(Vec3 pos, Object& target, Object& holder, int point, float 
     tween::PunchScale(*_coin_Icon, Vec3(1), kPopSeconds).OnComplete(*this, [this] { Hop(); });
 }
 
+Vec3 PointMover::Along(Vec3 from, Vec3 to, float dip, float share) {
+    const Vec3 bend = to - Vec3(0, dip, 0);
+    const float rest = 1 - share;
+    return rest * rest * from + 2 * share * rest * bend + share * share * to;
+}
+
+bool PointMover::WayCrosses(Vec3 from, const Bounds& box) const {
+    const Vec3 to = target_->LocalPosition();
+    for (const float dip : {_dip1, _dip2}) {
+        for (int step = 0; step <= kWaySteps; ++step) {
+            const Vec3 at = Along(from, to, dip, static_cast<float>(step) / kWaySteps);
+            if (std::abs(at.x - box.Center().x) < box.Extents().x &&
+                std::abs(at.y - box.Center().y) < box.Extents().y)
+                return true;
+        }
+    }
+    return false;
+}
+
 bool PointMover::KeepClearOf(const Bounds& box, const Bounds& area) {
     if (box.IsEmpty()) return true;
     // The icon at the top of its pop.
@@ -49,7 +55,6 @@ bool PointMover::KeepClearOf(const Bounds& box, const Bounds& area) {
     const float gap = half + kDrift;
     const Vec3 from = object.LocalPosition();
     const Vec3 to = target_->LocalPosition();
-    const float arc = std::max(std::abs(_jumpPower1), std::abs(_JumpPower2));
     const auto onScreen = [&](Vec3 at) {
         return Vec3(glm::clamp(Vec2(at), Vec2(area.min) + half, Vec2(area.max) - half), 0);
     };
@@ -57,13 +62,11 @@ bool PointMover::KeepClearOf(const Bounds& box, const Bounds& area) {
     const Vec3 beside = onScreen(
         {leftwards ? std::min(from.x, box.min.x - gap) : std::max(from.x, box.max.x + gap), from.y, 0});
     const Vec3 above = onScreen({from.x, std::max(from.y, box.max.y + gap), 0});
-    // Its way runs straight to the target, bowed up or down by at most the jump's power, or only up; what it
-    // keeps clear of moves less while the point flies than while it lingers.
-    for (const auto& [at, up] : {std::pair{beside, false}, {above, true}}) {
-        const Vec3 spread{half + kDrift / 2, half + (up ? 0 : arc), 0};
-        if (!Crosses(at, to, {box.min - spread, box.max + spread})) {
+    // What it keeps clear of moves less while the point flies than while it lingers.
+    const Vec3 spread{half + kDrift / 2, half + kDrift / 2, 0};
+    for (const Vec3& at : {beside, above}) {
+        if (!WayCrosses(at, {box.min - spread, box.max + spread})) {
             object.SetLocalPosition(at);
-            arcUp_ = up;
             return true;
         }
     }
@@ -71,10 +74,19 @@ bool PointMover::KeepClearOf(const Bounds& box, const Bounds& area) {
 }
 
 void PointMover::Hop() {
-    float power = Random().Range(_jumpPower1, _JumpPower2);
-    if (arcUp_) power = std::abs(power);
+    const Vec3 from = object.LocalPosition();
+    const float dip = Random().Range(_dip1, _dip2);
     const float seconds = Random().Range(_cycleLength1, _cycleLength2);
-    tween::LocalJump(object, target_->LocalPosition(), power, 1, seconds)
+    const float scale = _coin_Icon->LocalScale().x;
+    // The target is followed to the end, as the HUD lays itself out again when the screen changes, and the
+    // icon grows or shrinks to the holder's size, which a narrow screen makes smaller.
+    tween::Custom(object, seconds,
+                  [this, from, dip, scale](float share) {
+                      object.SetLocalPosition(Along(from, target_->LocalPosition(), dip, share));
+                      const float landing = RectTransform::Of(*holder_).Size().x * holder_->WorldScale().x /
+                                            (RectTransform::Of(*_coin_Icon).Size().x * object.WorldScale().x);
+                      _coin_Icon->SetLocalScale(Lerp(scale, landing, share));
+                  })
         .SetEase(Ease::InCubic)
         .OnComplete(*this, [this] { Arrive(); });
 }
