@@ -57,6 +57,8 @@ constexpr float kSmallestShare = 0.4F;
 // Of the way still to go, in world units of depth, over which what is on a card flies to where the rules look
 // for it.
 constexpr float kFlyDepth = 7;
+// Of its way down, over which a card shows itself: above that it would pass over the HUD's top row.
+constexpr float kShowingShare = 0.15F;
 
 // Keeps a card's picture beside the player's likeness and clear of its reach, wherever the rules move the
 // card: as large as it was made, at most, or as fits between that reach and the screen's edge. What lies on
@@ -70,6 +72,8 @@ public:
         : side_(side), look_(look), centre_(centre), halfWidth_(halfWidth), reach_(reach) {}
 
     void Carry(Object& model) { carried_.emplace_back(model); }
+    // Shows, over its way down, in step with the picture.
+    void FadeIn(Renderer& paper) { paper_ = paper; }
 
     void OnLateUpdate() override {
         const Camera* camera = Camera::Main(GetWorld());
@@ -97,16 +101,22 @@ public:
                               (1 - share) * Vec3(centre_.x, centre_.y, 0));
         const Renderer* faded = object.Get<Renderer>();
         const float landed = 1 - Clamp01(object.LocalPosition().z / kFlyDepth);
+        const float down = (object.LocalPosition().y - PosImg::kArrivalY) / (kStart.y - PosImg::kArrivalY);
+        const float shown = 1 - Clamp01(down / kShowingShare);
         for (const Handle<Object>& model : carried_) {
             const Vec3 home = model->Parent()->Position();
             const Vec2 own = InLikenessPlane(lens, home);
             const Vec2 onCard = Vec2(from.x + shift, from.y) + share * (own - from);
             model->SetLocalPosition(Vec3(Lerp(onCard, own, landed) - own, 0) * PerPlaneUnit(lens, home.z));
         }
+        // Once down, the paper is left alone, as it fades by itself when the card has been compared.
+        if (paper_ && (shown < 1 || arriving_)) paper_->color.a = shown;
+        arriving_ = shown < 1;
         if (!faded) return;
-        if (Renderer* renderer = look_->Get<Renderer>()) renderer->color.a = faded->color.a;
+        const float alpha = faded->color.a * shown;
+        if (Renderer* renderer = look_->Get<Renderer>()) renderer->color.a = alpha;
         for (const Handle<Object>& model : carried_) {
-            if (Renderer* renderer = model->Get<Renderer>()) renderer->color.a = faded->color.a;
+            if (Renderer* renderer = model->Get<Renderer>()) renderer->color.a = alpha;
         }
     }
 
@@ -117,6 +127,8 @@ private:
     float halfWidth_;
     float reach_;
     std::vector<Handle<Object>> carried_;
+    Handle<Renderer> paper_;
+    bool arriving_ = true;
 };
 
 // Swells and shines while a point of the player is in it.
@@ -218,6 +230,7 @@ void BuildPicture(PosImg& pos, const Card& card, const PerPoint<Vec2>& points, C
     auto& paper =
         AddModel(look, "Paper", b, {.material = {.unlit = true, .haze = false}, .castsShadow = false})
             .Require<MeshRenderer>();
+    pos.image->Require<Alongside>().FadeIn(paper);
     // It would hide the player as the card goes past.
     pos.passed.Connect(paper, [&paper] { tween::Fade(paper, 0, 0.35F); });
 }

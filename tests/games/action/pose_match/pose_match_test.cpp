@@ -71,27 +71,30 @@ TEST(PoseMatch, EveryCardStaysBesideTheLikenessAllTheWay) {
         const Camera& camera = *Camera::Main(play.GetWorld());
         const Object& likeness = *play.GetWorld().Find("Puppet");
         const std::vector<Card> cards = WaveOfCards();
-        const RectTransform& bar = RectTransform::Of(*play.Hud().starScoreUI);
-        const Vec2 barHalf = bar.Size() / 2.F;
-        const Rect hud{bar.WorldCenter() - barHalf, bar.WorldCenter() + barHalf};
         int glance = 0, frames = 0, overlaps = 0, underHud = 0;
         float largest = 0;
+        // Every third frame: a fault lasts longer than that.
+        const auto look = [&] {
+            if (++glance % 3 != 0) return;
+            const Rect figure = DrawnRect(camera, likeness);
+            // The star bar with the score, as large as the screen lets it be.
+            const Rect hud = UiRect(*play.Hud().starScoreUI);
+            for (const Handle<PosImg>& card : play.game.Wave) {
+                const Rect picture = DrawnRect(camera, *card->image->Find("Look"));
+                if (picture.min.x > picture.max.x) continue;
+                ++frames;
+                overlaps += Overlap(picture, figure);
+                // On its way in, while it is there and on its way out.
+                underHud += Overlap(picture, hud);
+                largest = std::max(largest, picture.max.y - picture.min.y);
+            }
+        };
         for (std::size_t i = 0; i < cards.size(); ++i) {
             const Object& image = *play.game.Wave[i]->image;
             const auto watch = [&](float untilZ) {
                 return play.PassUntil(
                     [&] {
-                        // Every third frame: a fault lasts longer than that.
-                        if (++glance % 3 != 0) return image.LocalPosition().z < untilZ;
-                        const Rect figure = DrawnRect(camera, likeness);
-                        for (const Handle<PosImg>& card : play.game.Wave) {
-                            const Rect picture = DrawnRect(camera, *card->image->Find("Look"));
-                            if (picture.min.x > picture.max.x) continue;
-                            ++frames;
-                            overlaps += Overlap(picture, figure);
-                            underHud += Overlap(picture, hud) && card->image->LocalPosition().z < 10;
-                            largest = std::max(largest, picture.max.y - picture.min.y);
-                        }
+                        look();
                         return image.LocalPosition().z < untilZ;
                     },
                     10);
@@ -103,10 +106,16 @@ TEST(PoseMatch, EveryCardStaysBesideTheLikenessAllTheWay) {
             body.jump = cards[i].kind == CardKind::Jump;
             ASSERT_TRUE(watch(-0.1F)) << "card " << i;
         }
-        play.Pass(3);
+        // The last card on its way out.
+        play.PassUntil(
+            [&] {
+                look();
+                return false;
+            },
+            3);
         EXPECT_GT(frames, 300);
         EXPECT_EQ(overlaps, 0);
-        // Readable when it arrives, and clear of the star bar once it has come down.
+        // Readable when it arrives, and clear of the star bar all the way.
         EXPECT_GT(largest, 400);
         EXPECT_EQ(underHud, 0);
         EXPECT_EQ(play.EndStars(), 3);
