@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/tween.h"
 #include "frame/hud/hud_builder.h"
+#include "frame/hud/hud_readouts.h"
 #include "frame/localization/localize_text.h"
 
 namespace trellis {
@@ -56,6 +57,48 @@ Object& BuildModulePlaceholder(Object& scene, const GameSetup& setup) {
     return placeholder.SetActive(false);
 }
 
+// Keeps a hint below what the HUD shows along the screen's top, over the same stretch of its width: the
+// game's counters, the right column and the marker of a change to the score, which shows now and then.
+class BelowTheHud : public Component {
+public:
+    BelowTheHud(HudCanvas& hud, RectTransform& rect)
+        : hud_(hud), rect_(rect), wanted_(rect.AnchoredPosition()) {}
+
+    void OnEnable() override { Place(); }
+    void OnLateUpdate() override { Place(); }
+
+private:
+    static constexpr float kGap = 10;
+
+    void Place() {
+        // A game that moves its hint moves where it would stand.
+        if (rect_->AnchoredPosition() != placed_) wanted_ = rect_->AnchoredPosition();
+        const Vec2 half = rect_->Size() / 2.F;
+        float top = wanted_.y + half.y;
+        const auto keepBelow = [&](Object& box, bool whenShown) {
+            if (whenShown && !box.IsActive()) return;
+            const RectTransform& other = RectTransform::Of(box);
+            const Vec2 otherHalf = other.Size() / 2.F * Vec2(box.WorldScale());
+            const Vec2 centre = other.WorldCenter();
+            if (centre.x - otherHalf.x < wanted_.x + half.x && wanted_.x - half.x < centre.x + otherHalf.x)
+                top = std::min(top, centre.y - otherHalf.y - kGap);
+        };
+        for (const Handle<Object>& marker : {hud_->_scorePlus, hud_->_scoreMinus}) keepBelow(*marker, false);
+        if (const HudReadouts* readouts = hud_->object.Get<HudReadouts>()) {
+            for (const std::vector<Handle<Object>>* boxes : {&readouts->counters, &readouts->column}) {
+                for (const Handle<Object>& box : *boxes) keepBelow(*box, true);
+            }
+        }
+        placed_ = {wanted_.x, top - half.y};
+        rect_->SetAnchoredPosition(placed_);
+    }
+
+    Handle<HudCanvas> hud_;
+    Handle<RectTransform> rect_;
+    Vec2 wanted_;
+    Vec2 placed_{NAN, NAN};
+};
+
 }  // namespace
 
 HudCanvas& BuildGameFrame(GameController& controller, const GameSetup& setup) {
@@ -89,6 +132,7 @@ Object& AddHint(HudCanvas& hud, const std::string& key, const HintOptions& optio
             .object.Add<art::Throb>(0.1F);
     }
     hint.Add<art::Appear>();
+    hint.Add<BelowTheHud>(hud, RectTransform::Of(hint));
     return hint.SetActive(false);
 }
 

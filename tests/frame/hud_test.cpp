@@ -240,6 +240,40 @@ TEST(Hud, OnEveryScreenTheNumbersReadLargeAndNothingCoversThem) {
     }
 }
 
+// A hint near the top stands below whatever the HUD shows over the same stretch of the screen, the marker of
+// a change to the score among them; one lower down stays where the game put it.
+TEST(Hud, AHintStandsBelowTheHudsTopRowAndItsMarkers) {
+    for (const auto& [width, height] : {std::pair{960, 720}, {1280, 720}, {2520, 1080}}) {
+        for (const bool graded : {true, false}) {
+            SCOPED_TRACE(testing::Message() << width << " x " << height << (graded ? " graded" : ""));
+            playtest::SessionOptions options = WithPlainGame(false, graded);
+            options.screen = {.width = width, .height = height};
+            GamePlay play("plain", 0, options);
+            HudCanvas& hud = play.Hud();
+            hud.StartTimer(120);
+            hud._lvlTextHud->text = LocalizedLevel(3);
+            AddHudCounter(hud, "Balls", "icons/soccer-ball").text = "12";
+            std::vector<Object*> hints;
+            for (const Vec2& at : {Vec2(0, 235), Vec2(0, 275), Vec2(-300, 200)})
+                hints.push_back(&AddHint(hud, "wellDone", {.at = at, .width = 860}).SetActive(true));
+            Object& low = AddHint(hud, "wellDone", {.at = {0, -372}}).SetActive(true);
+            hud.AnnounceScore(5, {});
+            play.Pass(0.4F);
+            ASSERT_TRUE(hud._scorePlus->IsActiveInHierarchy());
+            Object& counter = *play.GetWorld().Find("Balls");
+            for (Object* hint : hints) {
+                for (Object* other :
+                     {&*hud._scorePlus, &counter, &*hud.starScoreUI, hud._timerText->object.Parent(),
+                      hud._lvlTextHud->object.Parent(), play.GetWorld().Find("quit")}) {
+                    EXPECT_FALSE(Overlap(*hint, *other))
+                        << other->name << " and a hint at " << RectTransform::Of(*hint).AnchoredPosition().y;
+                }
+            }
+            EXPECT_EQ(RectTransform::Of(low).AnchoredPosition(), Vec2(0, -372));
+        }
+    }
+}
+
 // Without a score, beside the lowest box of the column: the timer before the first level, then the level.
 TEST(Hud, WithoutAScoreAChangeShowsBesideTheLevelOrBeforeItHasOneBesideTheTimer) {
     for (const auto& [width, height] : {std::pair{960, 720}, {2520, 1080}}) {
