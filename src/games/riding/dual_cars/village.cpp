@@ -195,8 +195,11 @@ void BuildClouds(Object& camera) {
         for (float lap : {0.F, kLap}) {
             const Vec2 place = at + Vec2(0, lap);
             {
+                // Solid and shaded, with a rim below, as a toy cloud is: a pale, see-through one reads as a
+                // smudge on the screen, where it passes under the HUD.
                 const auto scope = clouds.Push({.at = {place, 0}, .scale = scale});
-                clouds.Polygon({}, CloudOutline(), kWhite.WithAlpha(0.6F));
+                clouds.Polygon({0, -0.1F, 0.02F}, CloudOutline(), Deeper(kCloud, 0.12F));
+                clouds.Polygon({}, CloudOutline(), {kCloud, kWhite});
             }
             const auto scope = shadows.Push({.at = {place + kShadowShift, 0}, .scale = scale});
             shadows.Polygon({}, CloudOutline(), kInk.WithAlpha(0.12F));
