@@ -189,27 +189,45 @@ TEST(Menu, ALongListShowsAPageAtATimeAndTurnsByHandFromTheLastToTheFirst) {
     EXPECT_TRUE(app.PassUntil([&] { return app.Menu().menuCasual->Page() == 1; }, 2.5f));
 }
 
+// The back button, tapped or by the desktop's Esc.
 TEST(Menu, BackClimbsOnePageButGoesStraightHomeOnceAfterAGame) {
-    MenuSession app;
-    const auto back = [&] {
-        app.Tap("back");
-        app.Pass(1);
-    };
-    app.OpenPanel("quick");
-    app.Tap("start");
-    back();
-    EXPECT_TRUE(app.IsShown("load:quick"));
-    EXPECT_FALSE(app.IsShown("lvl:0") || app.IsShown("GamePanel"));
-    EXPECT_EQ(app.Menu().menuName->text, "Music & Moves");
-    back();
-    EXPECT_TRUE(app.IsShown("sport"));
-    EXPECT_FALSE(app.IsShown("load:quick"));
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Esc" : "tap");
+        MenuSession app;
+        const auto back = [&] {
+            if (byKey) {
+                app.Platform().input[platform::Key::Escape].Set(true);
+                app.Step();
+                app.Platform().input[platform::Key::Escape].Set(false);
+            } else {
+                app.Tap("back");
+            }
+            app.Pass(1);
+        };
+        app.OpenPanel("quick");
+        app.Tap("start");
+        back();
+        EXPECT_TRUE(app.IsShown("load:quick"));
+        EXPECT_FALSE(app.IsShown("lvl:0") || app.IsShown("GamePanel"));
+        EXPECT_EQ(app.Menu().menuName->text, "Music & Moves");
+        back();
+        EXPECT_TRUE(app.IsShown("sport"));
+        EXPECT_FALSE(app.IsShown("load:quick"));
 
-    app.VisitGame();
-    app.OpenPanel("quick");
-    back();
-    EXPECT_TRUE(app.IsShown("sport"));
-    EXPECT_FALSE(GameController_Menu::isReturnFromGame);
+        app.VisitGame();
+        app.OpenPanel("quick");
+        back();
+        EXPECT_TRUE(app.IsShown("sport"));
+        EXPECT_FALSE(GameController_Menu::isReturnFromGame);
+        if (!byKey) continue;
+        // On the home page, and behind a pop-up, Esc does nothing.
+        back();
+        EXPECT_TRUE(app.IsShown("sport"));
+        app.OpenPanel("quick");
+        app.Menu().ShowInfo("wellDone");
+        back();
+        EXPECT_TRUE(app.IsShown("GamePanel"));
+    }
 }
 
 // In canvas units from the screen's middle, `extent` about the object's centre.

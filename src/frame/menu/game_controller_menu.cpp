@@ -59,6 +59,21 @@ void GameController_Menu::OnStart() {
     }
 }
 
+void GameController_Menu::OnUpdate() {
+    // A pop-up covers the back button, and once a level is chosen it has gone.
+    if (!Input()[platform::Key::Escape].pressed || isGoingToGame || AnyPopupShown()) return;
+    if (backBtn && backBtn->object.IsActiveInHierarchy() && backBtn->button.interactable)
+        OnBtnComplete("back");
+}
+
+bool GameController_Menu::AnyPopupShown() const {
+    for (const Handle<Object>& popup : {popPermission, popDecs1, waitPop, popUsername, popInfo, lbPanel,
+                                        gamePanel ? gamePanel->helpPop : nullptr}) {
+        if (popup && popup->IsActiveInHierarchy()) return true;
+    }
+    return false;
+}
+
 void GameController_Menu::ReceivePlayer() {
     Scenes().Unload(selectedGame);
     ResetModoulePos(true);

@@ -33,6 +33,8 @@ public:
     static inline Handle<GameController_Menu> _instance;
 
     void OnStart() override;
+    // The desktop's Esc is the back button, wherever that could be pressed.
+    void OnUpdate() override;
     // The tracking module is ready.
     void StartGame() override;
 
@@ -81,6 +83,7 @@ public:
 
 private:
     void ReceivePlayer();
+    bool AnyPopupShown() const;
     void OpenCategory(ItemTransition& list, const std::string& titleKey, const std::string& event);
     void OpenGame(std::string id);
     void Back();
