@@ -1,9 +1,11 @@
 #include "platform/window.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -144,6 +146,19 @@ WindowSize FitWindow(WindowSize wanted, WindowSize room, WindowSize least) {
             std::max(std::min(wanted.height, room.height), least.height)};
 }
 
+bool DriverIsSoftware() {
+    constexpr unsigned kRenderer = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    if (!SDL_GL_GetCurrentContext()) return false;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* renderer = getString ? reinterpret_cast<const char*>(getString(kRenderer)) : nullptr;
+    if (!renderer) return false;
+    const std::string_view name(renderer);
+    return std::ranges::any_of(
+        std::array<std::string_view, 3>{"llvmpipe", "softpipe", "swrast"},
+        [&](std::string_view kind) { return name.find(kind) != std::string_view::npos; });
+}
+
 // SDL's video service. When it goes, the context that was current before it is so again.
 class Window::Video {
 public:
@@ -188,7 +203,10 @@ Window::Window(const WindowOptions& options)
     if (!context_) Fail("The graphics driver does not offer OpenGL ES 3");
     KeepDriverLoaded();
     KeepFreedMemory();
-    SDL_GL_SetSwapInterval(offscreen_ ? 0 : 1);
+    // A software rasterizer's frame is on the screen when its swap is done, and the loop paces itself; a
+    // swap that waited for the display there would count as drawing in the time that the scene's size
+    // follows, and shrink it for nothing.
+    SDL_GL_SetSwapInterval(offscreen_ || DriverIsSoftware() ? 0 : 1);
     SDL_StartTextInput();
 }
 

@@ -31,6 +31,9 @@ struct WindowSize {
 // sides.
 WindowSize FitWindow(WindowSize wanted, WindowSize room, WindowSize least);
 
+// Whether the GL driver of the current context draws on the CPU. False with no context.
+bool DriverIsSoftware();
+
 // The program's window, with an OpenGL ES 3 context that is current while it lives. F11 switches full screen.
 class Window {
 public:

@@ -3,10 +3,10 @@
 #include "engine/render/color_vector.h"
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/passes/edge_smoothing_pass.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "platform/window.h"
 #include "support/screenshot.h"
 #include "support/world_test.h"
 
@@ -203,7 +203,7 @@ int BlendedPixels(const Picture& picture, int from, int to, Color one, Color oth
 }
 
 TEST_F(DisplayTest, ASoftwareRasterizerDrawsTheSceneSmallerAndStretchesItUnderASharpInterface) {
-    if (!EdgeSmoothingPass::DriverIsSoftware()) GTEST_SKIP() << "The GPU draws the scene at full size";
+    if (!platform::DriverIsSoftware()) GTEST_SKIP() << "The GPU draws the scene at full size";
     // Red up to x = 0.3 in the world; a white panel over the right of the screen, from its pixel 300 on.
     AddMesh({-49.7F, 0, 0}, {.color = kRed, .unlit = true}).object.SetLocalScale({100, 100, 1});
     Object& canvas = AddCanvas(root, "Canvas").object;

@@ -1,7 +1,5 @@
 #include "engine/render/passes/edge_smoothing_pass.h"
 
-#include <algorithm>
-#include <array>
 #include <string_view>
 
 #include <GLES3/gl3.h>
@@ -78,15 +76,6 @@ void main() { pixel = texture(picture, place); }
 
 EdgeSmoothingPass::EdgeSmoothingPass()
     : program_(kVertexSource, kFragmentSource), copy_(kVertexSource, kCopySource) {}
-
-bool EdgeSmoothingPass::DriverIsSoftware() {
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    if (!renderer) return false;
-    const std::string_view name(renderer);
-    return std::ranges::any_of(
-        std::array<std::string_view, 3>{"llvmpipe", "softpipe", "swrast"},
-        [&](std::string_view kind) { return name.find(kind) != std::string_view::npos; });
-}
 
 void EdgeSmoothingPass::Draw(const gl::RenderTarget& source, unsigned framebuffer) const {
     program_.Use();

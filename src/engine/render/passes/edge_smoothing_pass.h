@@ -9,13 +9,10 @@ namespace trellis {
 // multisampling in every pixel it shades, about half of a frame; this filter costs a few texture reads a
 // pixel instead. It finds the pixels where the brightness changes sharply, works out which way the edge
 // runs from the slope of the brightness, and averages the picture along that edge, across its steps.
-// Flat areas are copied as they are.
+// Flat areas are copied as they are. It is for a driver that draws on the CPU (`platform::DriverIsSoftware`).
 class EdgeSmoothingPass {
 public:
     EdgeSmoothingPass();
-
-    // Whether the GL driver in use draws on the CPU, where this pass stands in for multisampling.
-    static bool DriverIsSoftware();
 
     // Draws the `readable` colour of `source` over the whole of `framebuffer`, which has the same size.
     // Leaves `framebuffer` bound, blending off and texture unit 0 active with nothing bound to it.

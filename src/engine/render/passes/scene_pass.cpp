@@ -5,6 +5,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/window.h"
+
 namespace trellis {
 namespace {
 
@@ -28,8 +30,8 @@ void SetCommonState() {
 }  // namespace
 
 ScenePass::ScenePass(gl::TextureCache& textures)
-    : shots_(textures), meshes_(textures, EdgeSmoothingPass::DriverIsSoftware()), flats_(textures) {
-    if (!EdgeSmoothingPass::DriverIsSoftware()) return;
+    : shots_(textures), meshes_(textures, platform::DriverIsSoftware()), flats_(textures) {
+    if (!platform::DriverIsSoftware()) return;
     smoothing_.emplace();
     if (const char* chosen = std::getenv("TRELLIS_SCENE_PIXELS")) {
         mostPixels_ = std::atoi(chosen);
