@@ -11,9 +11,10 @@ namespace {
 
 using testing::HasSubstr;
 
-// Only against a client that does not give up.
+// The client gives up only after the test has: a handshake that a busy machine makes slow still ends in
+// the refusal, and only one that never ends fails the test.
 constexpr std::chrono::seconds kPatience{30};
-constexpr std::chrono::seconds kTimeout{10};
+constexpr std::chrono::hours kTimeout{1};
 
 template <class T>
 T Get(std::future<T> future) {

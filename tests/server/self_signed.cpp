@@ -6,6 +6,8 @@
 #include <openssl/evp.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -45,6 +47,12 @@ Context MakeContext() {
 
 SelfSignedServer::SelfSignedServer(int connections) : socket_(ListenOnLoopback(port_)) {
     acceptor_ = std::thread([this, connections, context = MakeContext()] {
+        // A client that has given up closes the line under the handshake's reply, which must not end
+        // the whole process.
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
         for (int served = 0, line = 0;
              served < connections && (line = accept(socket_, nullptr, nullptr)) >= 0; ++served) {
             const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
