@@ -57,8 +57,9 @@ Object& BuildModulePlaceholder(Object& scene, const GameSetup& setup) {
     return placeholder.SetActive(false);
 }
 
-// Keeps a hint below what the HUD shows along the screen's top, over the same stretch of its width: the
-// game's counters, the right column and the marker of a change to the score, which shows now and then.
+// Keeps a hint below what the HUD shows along the screen's top, over the same stretch of its width: the star
+// bar, the game's counters, the right column and the marker of a change to the score, which shows now and
+// then. Before the star bar shows, as in a race's first moments, a hint may stand in its place.
 class BelowTheHud : public Component {
 public:
     BelowTheHud(HudCanvas& hud, RectTransform& rect)
@@ -83,7 +84,11 @@ private:
             if (centre.x - otherHalf.x < wanted_.x + half.x && wanted_.x - half.x < centre.x + otherHalf.x)
                 top = std::min(top, centre.y - otherHalf.y - kGap);
         };
-        for (const Handle<Object>& marker : {hud_->_scorePlus, hud_->_scoreMinus}) keepBelow(*marker, false);
+        keepBelow(*hud_->starScoreUI, true);
+        // A marker counts while the row that it shows under does, shown or not: it comes and goes.
+        for (const Handle<Object>& marker : {hud_->_scorePlus, hud_->_scoreMinus}) {
+            if (marker->Parent()->IsActiveInHierarchy()) keepBelow(*marker, false);
+        }
         if (const HudReadouts* readouts = hud_->object.Get<HudReadouts>()) {
             for (const std::vector<Handle<Object>>* boxes : {&readouts->counters, &readouts->column}) {
                 for (const Handle<Object>& box : *boxes) keepBelow(*box, true);

@@ -274,6 +274,19 @@ TEST(Hud, AHintStandsBelowTheHudsTopRowAndItsMarkers) {
     }
 }
 
+// Before the play has shown its star bar, as a race's first hint does, a hint may take its place.
+TEST(Hud, AHintTakesTheStarBarsPlaceBeforeItShows) {
+    GamePlay play("plain", 0, WithPlainGame());
+    play.Hud().starScoreUI->SetActive(false);
+    Object& hint = AddHint(play.Hud(), "wellDone", {.at = {0, 382}, .width = 780}).SetActive(true);
+    play.Pass(0.2F);
+    EXPECT_EQ(RectTransform::Of(hint).AnchoredPosition(), Vec2(0, 382));
+    play.Hud().starScoreUI->SetActive(true);
+    play.Pass(0.2F);
+    EXPECT_FALSE(Overlap(hint, *play.Hud().starScoreUI));
+    EXPECT_FALSE(Overlap(hint, *play.Hud()._scorePlus));
+}
+
 // Without a score, beside the lowest box of the column: the timer before the first level, then the level.
 TEST(Hud, WithoutAScoreAChangeShowsBesideTheLevelOrBeforeItHasOneBesideTheTimer) {
     for (const auto& [width, height] : {std::pair{960, 720}, {2520, 1080}}) {
