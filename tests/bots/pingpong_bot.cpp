@@ -52,6 +52,27 @@ private:
     float meetX_ = 0;
 };
 
+// Serves as the bot does, then lets its arm hang and never meets a ball again.
+class Server : public Bot {
+public:
+    void Play(const BotView& view, platform::BodyIntent& body) override {
+        const auto* game =
+            static_cast<const TableTennisController*>(GameController_TableTennis::_instance.Get());
+        if (!game) game = GameController_TableTennis2::_instance.Get();
+        hasServed_ = hasServed_ || game->served;
+        if (!hasServed_) return bot_.Play(view, body);
+        body.x = 0;
+        body.rightArm = {.hand = Vec2(150, 0), .speed = kHandSpeed};
+    }
+
+private:
+    TableTennisBot bot_;
+    bool hasServed_ = false;
+};
+
+[[maybe_unused]] const bool offered =
+    OfferPlayer("pingpong", "server", [] { return std::make_unique<Server>(); });
+
 }  // namespace
 
 std::unique_ptr<Bot> MakeBot() {

@@ -1,6 +1,7 @@
 #include "engine/physics/rigidbody.h"
 #include "frame/hud/hud_canvas.h"
 #include "games/ball/table_tennis/controllers.h"
+#include "playtest/play.h"
 #include "support/game_play.h"
 
 namespace trellis::TableTennis {
@@ -78,11 +79,48 @@ TEST(TableTennis, TheTutorialBallWaitsForARacquetThatIsRightOnIt) {
     TablePlay play(0);
     play.PassWithRacquetAt(
         0, [&] { return play.ball.IsMoving(); }, 1);
+    ASSERT_TRUE(play.PassWithRacquetAt(
+        2, [&] { return play.ball.inTutorial; }, 15));
     EXPECT_FALSE(play.PassWithRacquetAt(
-        2, [&] { return play.ball.tutorialFinished; }, 15));
+        2, [&] { return play.ball.tutorialFinished; }, 4));
     EXPECT_TRUE(play.ball.inTutorial);
     EXPECT_TRUE(play.PassWithRacquetAt(
         1, [&] { return play.ball.tutorialFinished; }, 1));
+}
+
+// Were it to wait for ever, the match would end at 0 to 0, a draw and two stars, for one serve.
+TEST(TableTennis, ATutorialBallLeftWaitingGoesByForTheOpponentsPointAndTheNextOneWaitsAgain) {
+    TablePlay play(0);
+    play.PassWithRacquetAt(
+        0, [&] { return play.ball.IsMoving(); }, 1);
+    ASSERT_TRUE(play.PassWithRacquetAt(
+        2, [&] { return play.ball.inTutorial; }, 15));
+    const Vec3 waitedAt = play.ball.CourtPosition();
+    EXPECT_TRUE(play.PassWithRacquetAt(
+        4, [&] { return play.Hud().OpponentPoints() == 1; }, 9));
+    EXPECT_EQ(play.Hud().PlayerPoints(), 0);
+    EXPECT_FALSE(play.ball.tutorialFinished);
+    EXPECT_GT(waitedAt.z, 0);
+
+    ASSERT_TRUE(play.PassWithRacquetAt(
+        0, [&] { return play.game.served; }, 2));
+    EXPECT_TRUE(play.PassWithRacquetAt(
+        4, [&] { return play.ball.inTutorial; }, 15))
+        << "the lesson is given again";
+    EXPECT_TRUE(play.PassWithRacquetAt(
+        0, [&] { return play.ball.tutorialFinished; }, 1));
+}
+
+// A match that no ball was returned in is lost, whoever serves it.
+TEST(TableTennis, TheFirstMatchIsLostByThoseWhoReturnNothing) {
+    for (const std::string body : {"idle", "server"}) {
+        for (const std::uint32_t seed : {1, 2, 3}) {
+            const playtest::PlayReport report =
+                playtest::Play({.id = "pingpong", .level = kHandVersusLevel, .seed = seed, .body = body});
+            ASSERT_TRUE(report.stars.has_value()) << body << ", " << seed;
+            EXPECT_EQ(*report.stars, 1) << body << ", " << seed << ": " << report.score;
+        }
+    }
 }
 
 TEST(TableTennis, ADeadBallIsServedAgainWithNoPoint) {
