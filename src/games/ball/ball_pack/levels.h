@@ -13,8 +13,9 @@ inline constexpr float kSecondsBetweenObstacles = 2.2F;
 inline constexpr float kLaneLength = 15;
 inline constexpr std::array kLaneX{-2.85F, -0.95F, 0.95F, 2.85F};
 inline constexpr float kBallRadius = 0.66F;
-// A player who takes off while an obstacle is between these z clears it, the camera's delay included.
-inline constexpr float kBandNear = 2.2F;
-inline constexpr float kBandFar = 4.7F;
+// The lit band. A player who jumps while a toy is on it clears the toy, though the take-off comes a slow
+// person's reaction and the camera's delay later, also at the last levels' speed.
+inline constexpr float kBandNear = 3.0F;
+inline constexpr float kBandFar = 5.1F;
 
 }  // namespace trellis::BallPack

@@ -2,6 +2,7 @@
 #include "games/ball/ball_pack/cube_cut.h"
 #include "games/ball/ball_pack/game_controller_ball_pack.h"
 #include "games/ball/ball_pack/lanes.h"
+#include "playtest/play.h"
 #include "support/game_play.h"
 #include "support/world_test.h"
 
@@ -71,6 +72,17 @@ TEST_F(BlockCutting, SplitsABlockOnlyWithinItsLength) {
     EXPECT_EQ(front.Position(), Vec3(1, 2, 12));
     EXPECT_EQ(root.Children().back()->Position(), Vec3(1, 2, 9));
     EXPECT_EQ(root.Children().back()->LocalScale(), Vec3(3, 4, 4));
+}
+
+// Plays in which a first-timer, who jumps as late as a toy on the band lets them, used to stop halfway
+// up the ladder with one or two stars.
+TEST(BallPack, AFirstTimerWhoJumpsAtTheBandClimbsToTheTop) {
+    for (const std::uint32_t seed : {501, 502, 513}) {
+        const playtest::PlayReport report =
+            playtest::Play({.id = "ballpack", .seed = seed, .body = "novice", .seconds = 1500});
+        ASSERT_TRUE(report.ended) << seed;
+        EXPECT_EQ(report.stars, 3) << seed << ": " << report.score;
+    }
 }
 
 }  // namespace
