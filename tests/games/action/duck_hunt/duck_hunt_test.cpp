@@ -11,7 +11,7 @@ namespace {
 
 class DuckPlay : public GamePlay {
 public:
-    explicit DuckPlay(int level) : GamePlay("duckhunt", level) {}
+    explicit DuckPlay(int level, std::uint32_t seed = 1) : GamePlay("duckhunt", level, {.seed = seed}) {}
 
     Duck& NextDuck() {
         EXPECT_TRUE(PassUntil([&] { return !game.currentDuck; }, 30));
@@ -116,6 +116,20 @@ TEST(DuckHunt, TheDogWalksInAndDivesAndDucksOfThreeColoursFlapTheirWings) {
         play.game.gunTransform->SetPosition({0, -20, 0});
     }
     EXPECT_EQ(colours, (std::set<std::string>{"", " blck", " red"}));
+}
+
+// Ducks wander all over the sky, so a sight that never moves catches most of them as they cross it, though
+// late in their flights. That must not be worth more than a star.
+TEST(DuckHunt, ASightHeldStillInTheMiddleOfTheSkyEarnsAStarAtMost) {
+    for (int level = 0; level < 5; ++level) {
+        for (const std::uint32_t seed : {1, 2}) {
+            DuckPlay play(level, seed);
+            play.game.gun->SetEnabled(false);
+            play.game.gunTransform->SetPosition({0.3F, 2.5F, 0});
+            ASSERT_TRUE(play.PassUntil([&] { return play.Hud().EndStars().has_value(); }, 200));
+            EXPECT_LE(*play.Hud().EndStars(), 1) << level << ", " << seed << ": " << play.Hud().Score();
+        }
+    }
 }
 
 }  // namespace
