@@ -25,7 +25,7 @@ enum class Piece { Star, Mine };
 inline constexpr std::array kPool{Piece::Star, Piece::Star, Piece::Star, Piece::Star, Piece::Mine,
                                   Piece::Star, Piece::Star, Piece::Star, Piece::Mine};
 
-inline constexpr ReqScores kStars{{210, 385, 560}};
+inline constexpr ReqScores kStars{{150, 385, 560}};
 
 // The planet's colour for each two levels of the ladder.
 inline constexpr std::array kPlanetColors{art::kWater, art::kTeal,        art::kLime,

@@ -8,7 +8,7 @@
 
 namespace trellis::BallRoad {
 
-inline constexpr ReqScores kStars{{30, 50, 75}};
+inline constexpr ReqScores kStars{{25, 45, 60}};
 // About a minute and a half of road.
 inline constexpr int kObstaclesOfAStage = 380;
 

@@ -8,6 +8,7 @@
 #include "games/action/circular_dodge/menu.h"
 #include "games/action/circular_dodge/player.h"
 #include "platform/settings_store.h"
+#include "playtest/play.h"
 #include "support/game_play.h"
 #include "support/temp_folder.h"
 
@@ -186,6 +187,14 @@ TEST(CircularDodge, ItsSettingsHoldTheCountDown) {
     EXPECT_FALSE(session.Controller()._gameStarted);
     session.Tap("done");
     session.WaitForStart();
+}
+
+// A first-timer who touched a mine on the third level of the ladder used to go home with no star.
+TEST(CircularDodge, AFirstTimerWhoMeetsAMineEarlyStillEarnsAStar) {
+    const playtest::PlayReport report =
+        playtest::Play({.id = "circulardodge", .seed = 506, .body = "novice"});
+    ASSERT_TRUE(report.stars.has_value());
+    EXPECT_GE(*report.stars, 1) << report.score;
 }
 
 }  // namespace

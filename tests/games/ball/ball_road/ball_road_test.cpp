@@ -9,6 +9,7 @@
 #include "games/ball/ball_road/player.h"
 #include "platform/settings_store.h"
 #include "playtest/bot.h"
+#include "playtest/play.h"
 #include "support/game_play.h"
 #include "support/temp_folder.h"
 #include "support/world_test.h"
@@ -222,6 +223,15 @@ TEST(BallRoad, TheMuteSwitchesOutliveTheScene) {
     EXPECT_FALSE(AudioManager::Instance->musicSource->IsPlaying());
     EXPECT_TRUE(AudioManager::Instance->IsEfxMute());
     EXPECT_THAT(GameController_BallRoad::_instance->_point, testing::IsEmpty());
+}
+
+// Roads with fewer diamonds than most, on which even a clean run used to fall short of three stars.
+TEST(BallRoad, ACleanRunThreeStarsARoadWithFewDiamonds) {
+    for (const std::uint32_t seed : {508, 509, 513}) {
+        const playtest::PlayReport report = playtest::Play({.id = "ballroad", .seed = seed});
+        ASSERT_TRUE(report.stars.has_value()) << seed;
+        EXPECT_EQ(*report.stars, 3) << seed << ": " << report.score;
+    }
 }
 
 }  // namespace
