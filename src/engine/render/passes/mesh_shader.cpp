@@ -22,13 +22,12 @@ uniform mat4 viewProjection, model, shadowMatrix;
 uniform mat3 normalMatrix;
 uniform vec4 tint, uvTransform;
 uniform vec4 surface;  // Gloss, emission, 0 if additive, 0 if free of haze.
-uniform vec3 eye, forward, toSun, sunColor, skyLight, groundLight;
+uniform vec3 eye, forward, toSun, halfway, sunColor, skyLight, groundLight;
 uniform vec2 hazeRamp, shadowRamp;
 uniform float shadowOffset;
 
 out vec4 shade;  // The colour in shadow, and alpha.
 out vec4 sun;    // What the sun adds, and the haze.
-flat out float covers;
 #if SHADOWS
 out vec4 shadowPoint;  // In the shadow map, and how far the shadow has faded.
 #endif
@@ -64,16 +63,19 @@ void main() {
     float averted = 1.0 - facing;
     float sunny = (1.0 - averted * averted * averted) * (0.86 + 0.18 * facing);
 
-    // Rim and sheen use one view direction, so that a large flat face stays one even colour.
-    float rim = pow(1.0 - min(abs(dot(n, forward)), 0.999), 3.0) * (1.0 - n.y * n.y) * kRim;
-    float sheen = pow(max(dot(n, normalize(toSun - forward)), 0.001), 12.0) * kSheen;
+    // Rim and sheen use one view direction, so that a large flat face stays one even colour. Their powers
+    // are products, since a software rasterizer pays dearly for pow.
+    float edgeOn = 1.0 - min(abs(dot(n, forward)), 0.999);
+    float rim = edgeOn * edgeOn * edgeOn * (1.0 - n.y * n.y) * kRim;
+    float towards = max(dot(n, halfway), 0.0);
+    float towards4 = towards * towards * towards * towards;
+    float sheen = towards4 * towards4 * towards4 * kSheen;
     vec3 dark = InShadow(paint.rgb, n);
     vec3 gain = (max(paint.rgb * sunColor, dark) - dark + sunColor * sheen) * sunny;
     dark += rim * skyLight * mix(paint.rgb, vec3(1.0), 0.3);
 
     shade = vec4(mix(dark, paint.rgb, surface.y), paint.a);
     sun = vec4(gain * (1.0 - surface.y), (depth * hazeRamp.x + hazeRamp.y) * surface.w);
-    covers = surface.z;
 #if SHADOWS
     shadowPoint = shadowMatrix * vec4(world.xyz + n * shadowOffset * (1.15 - facing), 1.0);
     shadowPoint.w = depth * shadowRamp.x + shadowRamp.y;
@@ -91,7 +93,7 @@ void main() {
 constexpr std::string_view kFragmentSource = R"(
 in vec4 shade;
 in vec4 sun;
-flat in float covers;
+uniform vec4 surface;
 uniform vec4 haze;  // Its colour, and the most that it hides.
 out vec4 pixel;
 
@@ -136,7 +138,7 @@ void main() {
     color.rgb = mix(color.rgb, highlightColor * color.a, highlight * highlight * glossNormal.w * sunlight * 0.8);
 #endif
     color *= shade.a;
-    color.a *= covers;
+    color.a *= surface.z;
     float hazy = clamp(sun.a, 0.0, 1.0);
     pixel = vec4(mix(color.rgb, haze.rgb * color.a, hazy * (2.0 - hazy) * haze.a), color.a);
 }
