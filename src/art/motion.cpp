@@ -44,6 +44,14 @@ void Drift::OnUpdate() {
     offset_ = offset;
 }
 
+void ShrinkWhenPassed::OnUpdate() {
+    if (gone_ || !passer_) return;
+    const Vec3 heading = heading_ == Vec3(0) ? passer_->Forward() : heading_;
+    if (glm::dot(object.Position() - passer_->Position(), heading) > -behind_) return;
+    gone_ = true;
+    PopOut(object, Afterwards::Hide);
+}
+
 Tween PopIn(Object& object, float scale, float seconds) {
     object.SetLocalScale(scale * kVanished).SetActive(true);
     return tween::Scale(object, scale, seconds).SetEase(Ease::OutBack);

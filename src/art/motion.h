@@ -74,6 +74,22 @@ private:
     Vec3 offset_{0};
 };
 
+/// Shrinks the object away, hiding it, once `passer` has gone `behind` units past it along `heading` (the
+/// passer's own forward when zero): a pickup that was missed then never sweeps past a following camera, drawn
+/// huge in a corner of the screen.
+class ShrinkWhenPassed : public Component {
+public:
+    ShrinkWhenPassed(Handle<Object> passer, float behind, Vec3 heading = Vec3(0))
+        : passer_(passer), behind_(behind), heading_(heading) {}
+    void OnUpdate() override;
+
+private:
+    Handle<Object> passer_;
+    float behind_;
+    Vec3 heading_;
+    bool gone_ = false;
+};
+
 /// Shows the object and springs it from nothing to `scale`.
 Tween PopIn(Object& object, float scale = 1, float seconds = 0.35f);
 

@@ -1,5 +1,6 @@
 #include "art/ground_cut.h"
 #include "art/landscape.h"
+#include "art/motion.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
@@ -23,6 +24,8 @@ using namespace art;
 constexpr float kKneeScale = 0.2F;
 // Smaller than they look, so that a brush is forgiven.
 constexpr float kBallReach = 0.3F;
+// Behind the balls' middle, beyond the reach of either ball and of the hoop.
+constexpr float kDiamondPassed = 1;
 constexpr float kSkittleReach = 0.12F;
 
 Object& BuildKnee(Object& scene, BodyPointIndex point) {
@@ -124,10 +127,12 @@ void BuildStage(Object& scene, GameController_BallRoad& game, const ColorManager
     // Outside the stage, so that it stays when that is hidden.
     road.finishPlaced.Connect(scene, [&scene](Vec3 at) { BuildFinishGate(scene, at); });
     game.obstacleManager = road;
-    game._diamondPrefab = [dress = DiamondLook()](Object& diamond) {
+    game._diamondPrefab = [dress = DiamondLook(), &game](Object& diamond) {
         diamond.Add<Diamond>()._explosionPrefab = BuildDiamondBurst;
         diamond.Add<BoxCollider>(Vec3(1.1F, 1.4F, 1.2F)).isTrigger = true;
         dress(diamond);
+        // Once the balls are past it, a missed one shrinks away long before the camera comes up to it.
+        diamond.Find("Look")->Add<ShrinkWhenPassed>(game._playerTransform, kDiamondPassed, kForward);
     };
 }
 

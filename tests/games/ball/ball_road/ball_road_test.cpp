@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "frame/hud/hud_canvas.h"
 #include "frame/progress.h"
@@ -138,6 +139,24 @@ TEST(BallRoad, APressInTheCountDownRollsTheBallButStartsNoSecondRowOfDiamonds) {
     ASSERT_EQ(diamonds.size(), 2U);
     EXPECT_THAT(diamonds[0]->object.Position(), IsNear(Vec3(2.2F, 1.2F, 20), 0.1F));
     EXPECT_THAT(diamonds[1]->object.Position(), IsNear(Vec3(-2.2F, 1.2F, 32), 0.2F));
+}
+
+TEST(BallRoad, AMissedDiamondIsGoneBeforeTheCameraComesNearIt) {
+    constexpr float kNear = 5;  // Ahead of the camera, where a diamond would fill a corner of the screen.
+    RoadPlay play;
+    const Object& camera = Camera::Main(play.GetWorld())->object;
+    int seenNear = 0;
+    for (int frame = 0; frame < 900; ++frame) {
+        play.Step();
+        for (const Diamond* diamond : play.GetWorld().FindAllOfType<Diamond>()) {
+            if (diamond->object.Position().z > camera.Position().z + kNear) continue;
+            ++seenNear;
+            const Object& look = *diamond->object.Find("Look");
+            EXPECT_TRUE(!look.IsActiveInHierarchy() || look.LocalScale().x < 0.05F)
+                << "at " << diamond->object.Position().z - camera.Position().z << " ahead of the camera";
+        }
+    }
+    EXPECT_GT(seenNear, 0);
 }
 
 // The bot, but it looks away for a while now and then, and its body stays where it was meanwhile.
