@@ -24,6 +24,9 @@ constexpr int kSortingOrder = 5;
 constexpr float kHintY = -384;
 constexpr float kBesideTheRings = 400;
 constexpr float kTipSeconds = 9;
+// The level's banner, from the screen's middle, and its size beside that of other games.
+constexpr float kBannerY = 300;
+constexpr float kBannerScale = 0.7F;
 constexpr const char* kTipTag = "Tip";
 
 // Shows its hint for a while, in place of any other.
@@ -70,15 +73,16 @@ void BuildCounter(Controller& game, HudCanvas& hud) {
 }
 
 void BuildBanner(Controller& game) {
-    // Under the level's banner, as large as a 4:3 screen lets its longest line be; it grows in from half its
-    // size, so that it never shows tiny beside the level's.
-    Object& banner = AddRect(*game.gameCanvas, "Banner", {{0, -15}}).object.SetActive(false);
-    Localize(Title(banner, "", {.name = "Text", .size = {1100, 124}, .textSize = 100}));
+    // Just under the level's banner, and smaller, so that the two read as one heading above the lanes' far
+    // end, and gone before the first monsters of the level are halfway down; it grows in from half its size,
+    // so that it never shows tiny beside the level's.
+    Object& banner = AddRect(*game.gameCanvas, "Banner", {{0, kBannerY - 72}}).object.SetActive(false);
+    Localize(Title(banner, "", {.name = "Text", .size = {900, 70}, .textSize = 56}));
     banner.Add<Animator>().AddState(
-        AnimationClip("LevelUp", 2.8F)
+        AnimationClip("LevelUp", 1.8F)
             .Scale(
                 "",
-                {{0, Vec3(0.5F)}, {0.2F, Vec3(1.1F)}, {0.35F, Vec3(1)}, {2.5F, Vec3(1)}, {2.8F, Vec3(0)}}));
+                {{0, Vec3(0.5F)}, {0.2F, Vec3(1.1F)}, {0.35F, Vec3(1)}, {1.5F, Vec3(1)}, {1.8F, Vec3(0)}}));
     game.levelUpCanvas = banner;
 }
 
@@ -110,8 +114,9 @@ void BuildInterface(Controller& game, HudCanvas& hud) {
     game.gameCanvas = AddRect(canvas, "Play").Stretch().object.SetActive(false);
     BuildCounter(game, hud);
     BuildBanner(game);
-    // Below the far end, where it would hide the arrows, and above the ranger.
-    hud._lvlText->rect.SetAnchoredPosition({0, 100});
+    // High, just under the HUD's top row, and small: the monsters come down the lanes' middle while it shows.
+    hud._lvlText->rect.SetAnchoredPosition({0, kBannerY});
+    hud._lvlText->object.SetLocalScale(kBannerScale);
     BuildPausePanel(canvas, game);
 
     Object& howTo = scene.AddChild("HowTo").SetActive(false);

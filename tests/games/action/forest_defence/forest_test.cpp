@@ -1,4 +1,5 @@
 #include "art/palette.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -223,6 +224,26 @@ TEST(Forest, NoHintCoversTheRangersRingOnAnyScreen) {
             play.Pass(tips[next].second);
         }
         EXPECT_GE(checked, 15);
+    }
+}
+
+// A level's banner and its line, which show while the level's first monsters come, stay above where the
+// lanes' middle is drawn and below the HUD's top row.
+TEST(Forest, TheLevelsBannerKeepsOutOfTheLanesAndTheHud) {
+    for (const auto& [width, height] : {std::pair{960, 720}, {1280, 720}, {2520, 1080}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        GamePlay play("forest", 0, {.screen = {.width = width, .height = height}});
+        auto& game = play.Find<GameController_ForestDefence>();
+        play.Pass(0.5F);
+        const Camera& camera = *Camera::Main(play.GetWorld());
+        const float lanesMiddle = camera.WorldToCanvas({0, 0, game.laneLength / 2}).y;
+        const Rect hudRow = UiRect(*play.Hud().starScoreUI);
+        for (Object* text : {&play.Hud()._lvlText->object, game.levelUpCanvas->Find("Text")}) {
+            ASSERT_TRUE(text->IsActiveInHierarchy()) << text->name;
+            const Rect drawn = UiRect(*text);
+            EXPECT_GT(drawn.min.y, lanesMiddle) << text->name;
+            EXPECT_LT(drawn.max.y, hudRow.min.y) << text->name;
+        }
     }
 }
 
