@@ -86,8 +86,8 @@ void Answer(Jelly& jelly, Object& camera, const Object& touched) {
     }
     const bool gem = touched.tag == "Fruit";
     PlaySound(jelly, gem ? sound::kGem : sound::kWhoosh);
+    // The points show once, as the HUD's marker beside the score.
     PlaySparkles(jelly.object, at + kUp * 0.6F, 2.2F, gem ? kTealLight : kYellow);
-    PlayFloatingText(jelly.object, at + Vec3(-2.2F, 0.6F, 0), "+5", 0.8F);
     jelly.Wobble(7);
 }
 

@@ -87,8 +87,8 @@ void DressToy(Object& obstacle, const MeshPtr& mesh) {
     toy.Add<Sway>(Vec3(0, 5, 3), 0.6F);
     PopIn(toy);
     obstacle.Require<Obst>().passed.Connect(toy, [&toy] {
+        // The points show once, as the HUD's marker beside the score.
         PlaySparkles(toy, toy.Position() + kUp * 0.5F, 0.9F);
-        PlayFloatingText(toy, toy.Position() + kUp, "+5", 0.6F);
         PopOut(toy);
     });
 }
