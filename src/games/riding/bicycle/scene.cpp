@@ -24,6 +24,8 @@ const Vec3 kCoursePlace{0, -200, 0};
 constexpr float kStarHeight = 1.15F;
 constexpr float kStarRadius = 0.72F;
 constexpr float kStarReach = 0.85F;
+// Behind the bike's middle, beyond the reach of its rear wheel.
+constexpr float kStarPassed = 2;
 constexpr float kOpeningYaw = -62;
 // From behind, up and a little to the right, so that the bike's side and its turning pedals show under the
 // rider, who would otherwise seem to run.
@@ -64,7 +66,11 @@ StarTrail& BuildStars(Object& scene, Course& course, Object& bike) {
     sfx.clip = sound::kCoin;
     trail.course = course;
     trail.bike = bike;
-    trail.starPrefab = StarTemplate(sfx);
+    // Once the bike is past it, a missed one shrinks away long before the camera comes up to it.
+    trail.starPrefab = [dress = StarTemplate(sfx), passer = Handle<Object>(bike)](Object& star) {
+        dress(star);
+        star.Find("Look")->Add<ShrinkWhenPassed>(passer, kStarPassed);
+    };
     return trail;
 }
 
