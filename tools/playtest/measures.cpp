@@ -64,11 +64,4 @@ std::map<std::string, double> ThreadCpuMsByName() {
     return byName;
 }
 
-double Percentile(std::vector<double> samples, double share) {
-    if (samples.empty()) return 0;
-    const auto rank = samples.begin() + std::lround(share * static_cast<double>(samples.size() - 1));
-    std::ranges::nth_element(samples, rank);
-    return *rank;
-}
-
 }  // namespace trellis::playtest

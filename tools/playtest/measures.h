@@ -2,7 +2,6 @@
 
 #include <map>
 #include <string>
-#include <vector>
 
 namespace trellis::playtest {
 
@@ -16,8 +15,5 @@ double ResidentMb();
 // CPU time of the process's threads so far, by their names; threads that have ended are missing. The main
 // thread's is under "".
 std::map<std::string, double> ThreadCpuMsByName();
-
-// The value that `share` (0..1) of the samples do not exceed; 0 of none.
-double Percentile(std::vector<double> samples, double share);
 
 }  // namespace trellis::playtest

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/game_list.h"
+#include "engine/core/math.h"
 #include "frame/game_controller.h"
 #include "frame/hud/hud_canvas.h"
 #include "platform/body/clip_feed.h"

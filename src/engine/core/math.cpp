@@ -130,4 +130,11 @@ Mat4 ComposeMatrix(Vec3 position, Quat rotation, Vec3 scale) {
             Vec4(position, 1)};
 }
 
+double Percentile(std::vector<double> samples, double share) {
+    if (samples.empty()) return 0;
+    const auto rank = samples.begin() + std::lround(share * static_cast<double>(samples.size() - 1));
+    std::ranges::nth_element(samples, rank);
+    return *rank;
+}
+
 }  // namespace trellis

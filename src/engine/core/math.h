@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -96,5 +97,8 @@ Quat FromToRotation(Vec3 from, Vec3 to);
 Quat Slerp(Quat from, Quat to, float t);
 Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 Mat4 ComposeMatrix(Vec3 position, Quat rotation, Vec3 scale);
+
+// The value that `share` (0..1) of the samples do not exceed, the nearest one by rank; 0 of none.
+double Percentile(std::vector<double> samples, double share);
 
 }  // namespace trellis

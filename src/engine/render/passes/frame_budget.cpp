@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/math.h"
+
 namespace trellis {
 namespace {
 
@@ -20,13 +22,6 @@ constexpr double kLateMedian = 0.95;
 constexpr double kLateSlowest = 1.2;
 constexpr double kSpareMedian = 0.8;
 constexpr double kSpareSlowest = 1;
-
-double Percentile(std::vector<double> values, double fraction) {
-    const auto at =
-        values.begin() + static_cast<std::ptrdiff_t>(fraction * static_cast<double>(values.size() - 1));
-    std::nth_element(values.begin(), at, values.end());
-    return *at;
-}
 
 }  // namespace
 
