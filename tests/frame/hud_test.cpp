@@ -1,3 +1,5 @@
+#include <array>
+
 #include "art/model.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -24,6 +26,18 @@ playtest::SessionOptions WithPlainGame(bool versus = false, bool graded = true) 
                        {.stars = stars, .versus = versus, .sceneTakesOverModule = true});
     };
     return {.extraGames = {{.buildScene = build, .id = "plain"}}};
+}
+
+// The screens that the HUD's layout is checked on: the narrowest, the usual and the widest.
+constexpr std::array kScreens{platform::Screen{.width = 960, .height = 720},
+                              platform::Screen{.width = 1280, .height = 720},
+                              platform::Screen{.width = 2520, .height = 1080}};
+
+// A graded plain game on that screen.
+playtest::SessionOptions PlainGameOn(platform::Screen screen, bool graded = true) {
+    playtest::SessionOptions options = WithPlainGame(false, graded);
+    options.screen = screen;
+    return options;
 }
 
 TEST(Hud, TheStarBarFollowsTheScoreAndALitStarStaysLit) {
@@ -101,20 +115,17 @@ Rect GlyphBox(Text& text) {
 // From wherever it starts, a point comes to the star at the score's start from below, never over a digit,
 // on every screen.
 TEST(Hud, AFlyingPointNeverPassesOverTheScoresDigits) {
-    for (const auto& [width, height] : {std::pair{960, 720}, {1280, 720}, {2520, 1080}}) {
-        SCOPED_TRACE(testing::Message() << width << " x " << height);
-        playtest::SessionOptions options = WithPlainGame();
-        options.screen = {.width = width, .height = height};
-        GamePlay play("plain", 0, options);
+    for (const platform::Screen& screen : kScreens) {
+        SCOPED_TRACE(testing::Message() << screen.width << " x " << screen.height);
+        GamePlay play("plain", 0, PlainGameOn(screen));
         HudCanvas& hud = play.Hud();
         hud.GetScore(888);
         play.Step();
-        const Vec2 screen = CanvasSize(play.GetWorld()) / 2.F;
+        const Vec2 half = CanvasSize(play.GetWorld()) / 2.F;
         Text& digits = *play.GetWorld().Find("Total")->GetInChildren<Text>();
         // Beside the timer, at the middle of the right edge, low on the right, the middle, below the score.
-        for (const Vec2& from :
-             {Vec2(screen.x - 300, screen.y - 80), Vec2(screen.x - 100, 0),
-              Vec2(screen.x - 150, -screen.y + 100), Vec2(0), Vec2(-screen.x + 300, -200)}) {
+        for (const Vec2& from : {Vec2(half.x - 300, half.y - 80), Vec2(half.x - 100, 0),
+                                 Vec2(half.x - 150, -half.y + 100), Vec2(0), Vec2(-half.x + 300, -200)}) {
             SCOPED_TRACE(testing::Message() << "from " << from.x << ", " << from.y);
             for (int seed = 0; seed < 3; ++seed) {
                 hud.GiveStar(Vec3(from, 0), 1, true, 1);
@@ -196,11 +207,9 @@ bool Overlap(Object& a, Object& b) {
 }
 
 TEST(Hud, OnEveryScreenTheNumbersReadLargeAndNothingCoversThem) {
-    for (const auto& [width, height] : {std::pair{960, 720}, {1280, 720}, {2520, 1080}}) {
-        SCOPED_TRACE(testing::Message() << width << " x " << height);
-        playtest::SessionOptions options = WithPlainGame();
-        options.screen = {.width = width, .height = height};
-        GamePlay play("plain", 0, options);
+    for (const platform::Screen& screen : kScreens) {
+        SCOPED_TRACE(testing::Message() << screen.width << " x " << screen.height);
+        GamePlay play("plain", 0, PlainGameOn(screen));
         HudCanvas& hud = play.Hud();
         hud.StartTimer(120);
         hud._lvlTextHud->text = LocalizedLevel(12);
@@ -215,7 +224,8 @@ TEST(Hud, OnEveryScreenTheNumbersReadLargeAndNothingCoversThem) {
         const Text& digits = *score.GetInChildren<Text>();
         for (const Text* text :
              std::initializer_list<const Text*>{&digits, &*hud._timerText, &*hud._lvlTextHud, &count}) {
-            const float pixels = text->Layout().size * text->object.WorldScale().x * height / Canvas::kHeight;
+            const float pixels =
+                text->Layout().size * text->object.WorldScale().x * screen.height / Canvas::kHeight;
             EXPECT_GE(pixels, 26) << text->object.Parent()->name;
         }
         // Flying points land on the star beside the digits.
@@ -243,12 +253,11 @@ TEST(Hud, OnEveryScreenTheNumbersReadLargeAndNothingCoversThem) {
 // A hint near the top stands below whatever the HUD shows over the same stretch of the screen, the marker of
 // a change to the score among them; one lower down stays where the game put it.
 TEST(Hud, AHintStandsBelowTheHudsTopRowAndItsMarkers) {
-    for (const auto& [width, height] : {std::pair{960, 720}, {1280, 720}, {2520, 1080}}) {
+    for (const platform::Screen& screen : kScreens) {
         for (const bool graded : {true, false}) {
-            SCOPED_TRACE(testing::Message() << width << " x " << height << (graded ? " graded" : ""));
-            playtest::SessionOptions options = WithPlainGame(false, graded);
-            options.screen = {.width = width, .height = height};
-            GamePlay play("plain", 0, options);
+            SCOPED_TRACE(testing::Message()
+                         << screen.width << " x " << screen.height << (graded ? " graded" : ""));
+            GamePlay play("plain", 0, PlainGameOn(screen, graded));
             HudCanvas& hud = play.Hud();
             hud.StartTimer(120);
             hud._lvlTextHud->text = LocalizedLevel(3);
@@ -289,11 +298,9 @@ TEST(Hud, AHintTakesTheStarBarsPlaceBeforeItShows) {
 
 // Without a score, beside the lowest box of the column: the timer before the first level, then the level.
 TEST(Hud, WithoutAScoreAChangeShowsBesideTheLevelOrBeforeItHasOneBesideTheTimer) {
-    for (const auto& [width, height] : {std::pair{960, 720}, {2520, 1080}}) {
-        SCOPED_TRACE(testing::Message() << width << " x " << height);
-        playtest::SessionOptions options = WithPlainGame(false, false);
-        options.screen = {.width = width, .height = height};
-        GamePlay play("plain", 0, options);
+    for (const platform::Screen& screen : {kScreens.front(), kScreens.back()}) {
+        SCOPED_TRACE(testing::Message() << screen.width << " x " << screen.height);
+        GamePlay play("plain", 0, PlainGameOn(screen, false));
         HudCanvas& hud = play.Hud();
         hud.ShowTime(120);
         for (const bool withLevel : {false, true}) {
