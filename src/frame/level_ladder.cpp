@@ -62,6 +62,7 @@ void LevelLadder::ApplyHit(bool right) {
 
 void LevelLadder::SetScore(int score) {
     _score = score;
+    Hud()._scoreText->text = Numeral(score);
     Hud().levelFill->fillAmount = static_cast<float>(score) / kFullScore;
 }
 

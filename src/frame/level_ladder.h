@@ -29,7 +29,8 @@ struct LadderRules {
 };
 
 // The controller of a game that climbs through twelve levels within one play: a right hit is 5 points, a
-// wrong one takes 5, and 100 points or a good score at the time-out move up. The HUD's score is the total.
+// wrong one takes 5, and 100 points or a good score at the time-out move up. The HUD's score label shows the
+// level's score, and the HUD's score, which the end screen grades, is the total.
 //
 // A time-out opens the end screen. The member's play must stand still while IsPlaying() is false; "re"
 // goes on with the time-out's verdict.

@@ -45,27 +45,26 @@ void HudReadouts::LayOut() {
     hud_.starLocalPos->SetPosition(hud_.starPos->Position());
 
     for (const Handle<Object>& box : counters) box->SetActive(GameController::instace->_gameStarted);
+    WidenToFit(*hud_._scoreText->object.Parent());
     Stack(column, kColumnTop, -1, kColumnInset);
-    WidenCounters();
+    for (const Handle<Object>& box : counters) WidenToFit(*box);
     Stack(counters, kCountersTop, 1, kCountersInset);
     PlaceMarkers();
 }
 
-void HudReadouts::WidenCounters() {
+void HudReadouts::WidenToFit(Object& box) {
     using namespace hud_layout;
-    for (const Handle<Object>& box : counters) {
-        Text& label = *box->GetInChildren<Text>();
-        const TextLayout& layout = label.Layout();
-        if (label.text.empty() || layout.size <= 0) continue;
-        // The width that the count would take unshrunk.
-        const float natural = layout.extent.x * label.size / layout.size;
-        RectTransform& plate = RectTransform::Of(*box);
-        const float around = plate.Size().x - label.rect.Size().x;
-        const float width = Clamp(std::ceil(natural) + 2 + around, kColumnBadgeSize.x, kCounterMaxWidth);
-        if (width == plate.Size().x) continue;
-        plate.SetSize({width, plate.Size().y});
-        label.rect.SetSize({width - around, label.rect.Size().y});
-    }
+    Text& label = *box.GetInChildren<Text>();
+    const TextLayout& layout = label.Layout();
+    if (label.text.empty() || layout.size <= 0) return;
+    // The width that the text would take unshrunk.
+    const float natural = layout.extent.x * label.size / layout.size;
+    RectTransform& plate = RectTransform::Of(box);
+    const float around = plate.Size().x - label.rect.Size().x;
+    const float width = Clamp(std::ceil(natural) + 2 + around, kColumnBadgeSize.x, kCounterMaxWidth);
+    if (width == plate.Size().x) return;
+    plate.SetSize({width, plate.Size().y});
+    label.rect.SetSize({width - around, label.rect.Size().y});
 }
 
 void HudReadouts::PlaceMarkers() {

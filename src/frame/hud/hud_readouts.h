@@ -29,7 +29,7 @@ inline constexpr float kCountersInset = 48;
 inline constexpr float kColumnTop = 28;
 inline constexpr float kCountersTop = 124;
 inline constexpr float kColumnGap = 10;
-// A game's counter widens to show a long count at its full size, up to this.
+// A game's counter or the score label widens to show a long text at its full size, up to this.
 inline constexpr float kCounterMaxWidth = 340;
 // How far a badge's icon stands out of its left end.
 inline constexpr float kIconOverhang = 0.3F * kColumnBadgeSize.y;
@@ -55,7 +55,8 @@ private:
     // From `top` down, `inset` from the screen's left edge for a `side` of 1 and from its right one for -1.
     static void Stack(const std::vector<Handle<Object>>& boxes, float top, float side, float inset);
     void PlaceMarkers();
-    void WidenCounters();
+    // A game's counter, or the score label, widens to show a long text at its full size.
+    static void WidenToFit(Object& box);
     void ShowVersusPoints();
     void CelebrateNewStars();
     void WarnOfTimeOut();

@@ -1,6 +1,7 @@
 #include "games/action/bubbles/ptb_game_controller.h"
 
 #include "engine/scene/world.h"
+#include "engine/ui/numerals.h"
 #include "engine/ui/text.h"
 #include "frame/hud/hud_canvas.h"
 #include "frame/localization/localize_text.h"
@@ -52,10 +53,13 @@ void PTBGameController::ChangeScore(int changeValue) {
     if (_gameEnded) return;
     HudCanvas& hud = *HudCanvas::Instance;
     score += changeValue;
-    // The HUD's score too, which the end screen grades: without it every play would earn no star and the
-    // later levels, which open with three stars, would stay shut.
-    hud.GetScore(changeValue);
-    hud.AnnounceScore(changeValue, {});
+    hud.AnnounceScore(changeValue, [this, &hud, changeValue] {
+        hud._scoreText->text = Localized("score") + ": " + Numeral(score);
+        hud._scorePlus->SetActive(false);
+        // The HUD's score too, with the label, which the end screen grades: without it every play would
+        // earn no star and the later levels, which open with three stars, would stay shut.
+        hud.GetScore(changeValue);
+    });
 }
 
 }  // namespace trellis::PopTheBubble

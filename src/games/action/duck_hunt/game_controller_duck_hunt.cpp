@@ -31,11 +31,6 @@ constexpr float kShowSeconds = 1.2F;
 
 }  // namespace
 
-// The score badge shows the total, so the board counts the ducks hit.
-std::string HitsOfTheRound(int hits) {
-    return WithShownDigits(fmt::format("{}/{}", hits, GameController_DuckHunt::kDucks));
-}
-
 void DuckHuntGun::OnStart() {
     hand = MotionModuleV2::Instance->_bodyPoints[BodyPointIndex::RightWrist];
 }
@@ -119,8 +114,7 @@ void GameController_DuckHunt::DuckFall() {
 void GameController_DuckHunt::GotDuck(float x, int score) {
     sndDuckGroundHit->Play();
     totalScore += score;
-    ++hits;
-    scoreTxt->text = HitsOfTheRound(hits);
+    scoreTxt->text = Numeral(totalScore);
     HudCanvas::Instance->GetScore(score);
     uiDucks.at(duckCount - 1)->color = kShotMarker;
     landed.Raise(x);

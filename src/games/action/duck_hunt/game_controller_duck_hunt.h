@@ -11,9 +11,6 @@ class WorldText;
 
 namespace trellis::DuckHunt {
 
-// What the scoreboard beside the ducks reads, as "3/10".
-std::string HitsOfTheRound(int hits);
-
 // The sight. It trails the right wrist.
 class DuckHuntGun : public Component {
 public:
@@ -59,7 +56,6 @@ public:
     Handle<Object> gunTransform;
     Handle<Object> currentDuck;
     int totalScore = 0;
-    int hits = 0;
     int duckCount = 0;
 
 private:

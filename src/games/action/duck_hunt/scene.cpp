@@ -77,7 +77,7 @@ void BuildScoreboard(Object& scene, Game& game) {
         const Vec2 at{-4.5F + kMarkerSpacing * static_cast<float>(i), 0.02F};
         game.uiDucks.emplace_back(AddPicture(board, "marker", at, 0.62F, kBoardOrder, kMarkerWaiting));
     }
-    game.scoreTxt = board.AddChild("Total", {3.85F, 0.02F, 0}).Add<WorldText>(HitsOfTheRound(0), 0.7F);
+    game.scoreTxt = board.AddChild("Total", {3.85F, 0.02F, 0}).Add<WorldText>(Numeral(0), 0.7F);
     game.scoreTxt->color = kYellow;
     game.scoreTxt->sortingOrder = kBoardOrder + 1;
 }

@@ -255,7 +255,7 @@ void Controller::ChangeScore(int change) {
 }
 
 void Controller::ShowCounter(float value) const {
-    Write(scoreText, Numeral(static_cast<int>(value)));
+    Write(scoreText, WithShownDigits(fmt::format("{}/{}", static_cast<int>(value), clearScore)));
 }
 
 void Controller::ShowProgress() const {

@@ -4,6 +4,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/image.h"
+#include "engine/ui/numerals.h"
 #include "engine/ui/text.h"
 #include "frame/hud/hud_canvas.h"
 #include "tracking/pose_game/motion_module.h"
@@ -134,6 +135,7 @@ Sequence GameController_PoseGame::AddScore(int points, int maximum) {
         _score += points;
         maxScore += maximum;
         LogInfo("{}/{}", _score, maxScore);
+        hud._scoreText->text = Numeral(_score);
         // The HUD's score too, which the end screen grades: without it every play would earn no star and
         // the later levels, which open with three stars, would stay shut.
         hud.GetScore(points);

@@ -44,10 +44,11 @@ TEST_F(Bubbles, PopOnlyAfterAKickAndCountOnceOnBothScores) {
     Touch(*bubble, {"Hand", "Hand"});
     EXPECT_FALSE(bubble);
     EXPECT_EQ(game.score, 1);
-    EXPECT_EQ(play.Hud().Score(), 1);
+    EXPECT_EQ(play.Hud().Score(), 0) << "with the label, a second later";
     EXPECT_TRUE(play.Hud()._scorePlus->IsActive());
     play.Pass(1.5F);
     EXPECT_EQ(play.Hud().Score(), 1);
+    EXPECT_FALSE(play.Hud()._scorePlus->IsActive());
 }
 
 TEST_F(Bubbles, StartOnBothSidesClearOfTheMiddleAndStopComingAtTheEnd) {

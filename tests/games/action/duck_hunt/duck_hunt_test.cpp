@@ -45,7 +45,6 @@ TEST(DuckHunt, TheHeadingChoosesTheFlight) {
 
 TEST(DuckHunt, ADuckLosesWorthWithEveryFlight) {
     DuckPlay play(1);
-    int hits = 0;
     for (const auto& [moves, total] : {std::pair{0, 600}, {4, 800}, {5, 900}}) {
         const Duck& duck = play.NextDuck();
         ASSERT_TRUE(play.PassUntil([&] { return duck.moves == moves; }, 30));
@@ -53,8 +52,7 @@ TEST(DuckHunt, ADuckLosesWorthWithEveryFlight) {
         ASSERT_TRUE(play.PassUntil([&] { return play.game.dogAnim->object.IsActive(); }, 6));
         EXPECT_EQ(play.game.dogAnim->CurrentState(), "hunt1");
         EXPECT_EQ(play.Hud().Score(), total);
-        // The board beside the ducks counts them rather than repeat the score.
-        EXPECT_EQ(play.game.scoreTxt->text, fmt::format("{}/10", ++hits));
+        EXPECT_EQ(play.game.scoreTxt->text, std::to_string(total));
         EXPECT_EQ(play.game.uiDucks[play.game.duckCount - 1]->color, (Color{1, 0, 0, 1}));
         play.game.gunTransform->SetPosition({0, -20, 0});
     }

@@ -92,7 +92,7 @@ TEST(Forest, OnlyItsOwnShotBeatsAMonsterAndItScoresOnce) {
     play.Pass(3);
     EXPECT_FALSE(enemy);
     EXPECT_EQ(play.game.killCount, 1);
-    EXPECT_EQ(play.game.scoreText->Require<Text>().text, "10");
+    EXPECT_EQ(play.game.scoreText->Require<Text>().text, "10/1000");
     EXPECT_EQ(play.game._score, 5);
 }
 
