@@ -80,6 +80,29 @@ TEST_P(SkeletonLimits, NoWishTakesItBeyondThem) {
     EXPECT_NEAR(highestJump, limits.jumpHeight, 2);
 }
 
+// A child where an adult stands, and an adult far away: the same body at a smaller size, on the same floor,
+// that goes where it is pointed in the picture as far as its own limbs reach.
+TEST(Skeleton, OfAnotherSizeIsTheSameBodyScaledAndReachesWhatItCan) {
+    for (const float size : {0.6F, 0.45F}) {
+        Skeleton skeleton({}, size);
+        EXPECT_EQ(skeleton.Size(), size);
+        for (const BodyPointIndex point : {Nose, LeftWrist, RightKnee, LeftFootIndex}) {
+            const glm::vec2 full = StandingPose()[point] - Skeleton::kSizeAnchor;
+            EXPECT_LT(glm::distance(skeleton.Pose()[point] - Skeleton::kSizeAnchor, full * size), 0.5F);
+        }
+        skeleton.intent = {
+            .x = 150, .leftArm = {.hand = glm::vec2(0, 900)}, .rightArm = {.hand = glm::vec2(260, -60)}};
+        Move(skeleton, 2);
+        const BodyPose& pose = skeleton.Pose();
+        EXPECT_NEAR((pose[LeftHip].x + pose[RightHip].x) / 2, 150, 1) << size;
+        EXPECT_NEAR(pose[LeftAnkle].y, Skeleton::kFloorY, 1) << size;
+        EXPECT_LT(glm::distance(pose[RightWrist], {260, -60}), 1) << size;
+        // Out of reach: stretched towards it.
+        EXPECT_NEAR(Span(pose, LeftShoulder, LeftWrist), Skeleton::kArmReach * size, 1) << size;
+        EXPECT_NEAR(Span(pose, LeftShoulder, LeftElbow), Skeleton::kUpperArm * size, 1) << size;
+    }
+}
+
 TEST(SkeletonFeed, ReportsFifteenTimesASecondLateAndJittering) {
     SkeletonFeed feed;
     feed.skeleton.intent.x = 1e4;
@@ -121,6 +144,13 @@ TEST_F(ClipFeedTest, PlaysEachRowOnceAndLoops) {
         if (const auto pose = feed.Poll(kFrame)) seen.push_back((*pose)[RightFootIndex].y);
     }
     EXPECT_THAT(seen, testing::ElementsAre(1, 2, 1, 2));
+}
+
+TEST_F(ClipFeedTest, PlaysTheMotionOfAPlayerOfAnotherSize) {
+    std::ofstream(file) << "t,x0,y0\n" << Row(0, 40);
+    const std::optional<BodyPose> pose = ClipFeed(file, 0.5F).Poll(kFrame);
+    ASSERT_TRUE(pose);
+    EXPECT_EQ((*pose)[Nose], Skeleton::kSizeAnchor + (glm::vec2(40) - Skeleton::kSizeAnchor) * 0.5F);
 }
 
 TEST_F(ClipFeedTest, RefusesWhatIsNotAClip) {

@@ -159,6 +159,12 @@ void AddPlayOptions(CLI::App& command, PlayOptions& options) {
     command.add_option("--body", options.body, "Who plays; a file loops")
         ->type_name("bot|novice|idle|noise|FILE.csv|VIDEO");
     command.add_option("--seconds", options.seconds, "Stop after so much play")->check(CLI::PositiveNumber);
+    command
+        .add_option("--player-height", options.playerHeight,
+                    "The player's height as a share of the picture's; 0.55 a child standing where an adult "
+                    "would, 0.4 an adult far away")
+        ->check(CLI::Range(0.1F, 1.2F))
+        ->capture_default_str();
     AddScreenOptions(command, options.persian, options.width, options.height);
     command.add_option("--shots", options.shotsFolder, "Save screenshots and a contact sheet")
         ->type_name("DIR");

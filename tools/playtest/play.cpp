@@ -59,10 +59,18 @@ std::unique_ptr<Bot> BotOfBody(const PlayOptions& options) {
 // Null for a body that is the session's own player.
 std::unique_ptr<platform::BodyFeed> OpenFeed(const PlayOptions& options) {
     if (options.body == "idle" || BotOfBody(options)) return nullptr;
-    if (options.body == "noise") return std::make_unique<platform::NoiseFeed>(options.seed);
-    if (options.body.ends_with(".csv")) return std::make_unique<platform::ClipFeed>(options.body);
+    const float size = platform::SizeOfHeightShare(options.playerHeight);
+    if (options.body == "noise") return std::make_unique<platform::NoiseFeed>(options.seed, size);
+    if (options.body.ends_with(".csv")) return std::make_unique<platform::ClipFeed>(options.body, size);
     if (std::filesystem::is_regular_file(options.body)) return platform::SimulatedCamera(options.body);
     throw std::runtime_error(fmt::format("\"{}\" is no kind of body", options.body));
+}
+
+platform::BodyProfile BodyOf(const PlayOptions& options) {
+    platform::BodyProfile body =
+        options.body == "novice" ? platform::NoviceProfile(options.seed) : platform::BodyProfile{};
+    body.size = platform::SizeOfHeightShare(options.playerHeight);
+    return body;
 }
 
 // One pass through a level. It takes the same steps whether or not it takes pictures.
@@ -77,8 +85,7 @@ public:
           session_({.seed = options.seed,
                     .persian = options.persian,
                     .screen = {options.width, options.height},
-                    .body = options.body == "novice" ? platform::NoviceProfile(options.seed)
-                                                     : platform::BodyProfile{}}) {
+                    .body = BodyOf(options)}) {
         if (std::unique_ptr<Bot> bot = BotOfBody(options)) session_.UseBot(std::move(bot));
     }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/display.h"
+#include "platform/body/skeleton.h"
 #include "platform/window.h"
 
 namespace trellis::playtest {
@@ -28,6 +29,9 @@ struct PlayOptions {
     std::string body = "bot";
     // The longest that the play may take. A game with no end gets 120 by default.
     std::optional<float> seconds;
+    // The player's height as a share of the picture's; by default that of a player who fills the
+    // calibration outline. It scales a simulated body and a motion clip, not a video.
+    float playerHeight = platform::Skeleton::kOutlineHeightShare;
     bool persian = false;
     int width = 1280;
     int height = 720;

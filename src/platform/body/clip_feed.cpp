@@ -32,7 +32,7 @@ std::optional<ClipFeed::Row> ClipFeed::ParseRow(std::string_view line) {
     return good && line.empty() ? std::optional(row) : std::nullopt;
 }
 
-ClipFeed::ClipFeed(const std::filesystem::path& file) {
+ClipFeed::ClipFeed(const std::filesystem::path& file, float size) {
     const auto fault = [&](std::string_view what) {
         return std::runtime_error(fmt::format("The motion clip {} {}", file.string(), what));
     };
@@ -49,6 +49,8 @@ ClipFeed::ClipFeed(const std::filesystem::path& file) {
                             kFarthest, number));
         }
         rows_.push_back(*row);
+        for (glm::vec2& point : rows_.back().pose)
+            point = Skeleton::kSizeAnchor + (point - Skeleton::kSizeAnchor) * size;
     }
     if (rows_.empty()) throw fault("holds no poses");
     length_ = rows_.back().time - rows_.front().time + 1 / kPosesPerSecond;

@@ -11,8 +11,9 @@ namespace trellis::platform {
 // then the landmarks in body space.
 class ClipFeed : public BodyFeed {
 public:
-    // Throws std::runtime_error, naming the file and the line, if it is not such a file.
-    explicit ClipFeed(const std::filesystem::path& file);
+    // Throws std::runtime_error, naming the file and the line, if it is not such a file. A `size` other
+    // than 1 plays the same motion by a player of that size, as a skeleton of that size stands.
+    explicit ClipFeed(const std::filesystem::path& file, float size = 1);
 
     std::optional<BodyPose> Poll(float seconds) override;
 

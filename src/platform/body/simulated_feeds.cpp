@@ -27,6 +27,10 @@ glm::vec2 BodyChance::Within(glm::vec2 halfSize) {
     return {Between(-halfSize.x, halfSize.x), Between(-halfSize.y, halfSize.y)};
 }
 
+float SizeOfHeightShare(float share) {
+    return share / Skeleton::kOutlineHeightShare;
+}
+
 BodyProfile NoviceProfile(std::uint32_t seed) {
     return {.limits = {.handSpeed = 2500, .footSpeed = 1600, .stepSpeed = 450, .jumpHeight = 120},
             .reactionSeconds = 0.35F,

@@ -45,7 +45,12 @@ struct BodyProfile {
     float jitter = 4;
     float posesPerSecond = kPosesPerSecond;
     std::uint32_t seed = 1;
+    // The player's height in the picture over that of one who fills the calibration outline.
+    float size = 1;
 };
+
+// The size of a player whose height is that share of the picture's.
+float SizeOfHeightShare(float share);
 
 // Someone who plays for the first time: slower to see, to reach and to jump, and tracked less steadily.
 BodyProfile NoviceProfile(std::uint32_t seed);
@@ -54,7 +59,10 @@ BodyProfile NoviceProfile(std::uint32_t seed);
 class SkeletonFeed : public BodyFeed {
 public:
     explicit SkeletonFeed(const BodyProfile& profile = {})
-        : skeleton(profile.limits), profile_(profile), chance_(profile.seed), beat_(profile.posesPerSecond) {}
+        : skeleton(profile.limits, profile.size),
+          profile_(profile),
+          chance_(profile.seed),
+          beat_(profile.posesPerSecond) {}
 
     std::optional<BodyPose> Poll(float seconds) override;
 
@@ -77,7 +85,7 @@ private:
 // scatters, collapses to a point or is not a number.
 class NoiseFeed : public BodyFeed {
 public:
-    explicit NoiseFeed(std::uint32_t seed) : chance_(seed) {}
+    explicit NoiseFeed(std::uint32_t seed, float size = 1) : chance_(seed), skeleton_({}, size) {}
 
     std::optional<BodyPose> Poll(float seconds) override;
 

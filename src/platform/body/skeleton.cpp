@@ -95,50 +95,69 @@ vec2 WristFromShoulder(const ArmIntent& arm, vec2 shoulder, float sign, float ph
 
 }  // namespace
 
-Skeleton::Skeleton(const BodyLimits& limits) : limits(limits) {
+Skeleton::Skeleton(const BodyLimits& limits, float size) : limits(limits), size_(size) {
     left_.ankle = RestingAnkle(left_);
     right_.ankle = RestingAnkle(right_);
     Step(1);
 }
 
+vec2 Skeleton::Unscaled(vec2 inPicture) const {
+    return kSizeAnchor + (inPicture - kSizeAnchor) / size_;
+}
+
+BodyIntent Skeleton::InOwnUnits(const BodyIntent& asked) const {
+    BodyIntent own = asked;
+    own.x = Unscaled({asked.x, kFloorY}).x;
+    for (ArmIntent* arm : {&own.leftArm, &own.rightArm}) {
+        if (arm->hand) arm->hand = Unscaled(*arm->hand);
+    }
+    for (std::optional<vec2>* foot : {&own.leftFoot, &own.rightFoot}) {
+        if (*foot) *foot = Unscaled(**foot);
+    }
+    return own;
+}
+
 void Skeleton::Step(float seconds) {
+    wish_ = InOwnUnits(intent);
     MoveTrunk(seconds);
     MoveJump(seconds);
     MoveFeet(seconds);
-    MoveArm(left_, intent.leftArm, seconds);
-    MoveArm(right_, intent.rightArm, seconds);
+    MoveArm(left_, wish_.leftArm, seconds);
+    MoveArm(right_, wish_.rightArm, seconds);
 
     PlaceHead();
     for (const Side* side : {&left_, &right_}) {
         PlaceArm(*side);
         PlaceLeg(*side);
     }
+    for (int point = 0; point < kBodyPointCount; ++point)
+        pose_[point] = kSizeAnchor + (own_[point] - kSizeAnchor) * size_;
 }
 
 void Skeleton::MoveTrunk(float seconds) {
     const float bend = kBendDegreesPerSecond * seconds;
-    Approach(x_, intent.x, std::min(limits.stepSpeed, kMaxStepSpeed) * seconds);
-    Approach(lean_, Limited(intent.lean, kMaxLean), bend);
-    Approach(headTilt_, Limited(intent.headTilt, kMaxHeadTilt), bend);
-    Approach(squat_, std::clamp(intent.squat, 0.F, 1.F), kSquatsPerSecond * seconds);
+    Approach(x_, wish_.x, std::min(limits.stepSpeed, kMaxStepSpeed) * seconds);
+    Approach(lean_, Limited(wish_.lean, kMaxLean), bend);
+    Approach(headTilt_, Limited(wish_.headTilt, kMaxHeadTilt), bend);
+    Approach(squat_, std::clamp(wish_.squat, 0.F, 1.F), kSquatsPerSecond * seconds);
 }
 
 void Skeleton::MoveJump(float seconds) {
     if (!IsAirborne()) {
         secondsOnGround_ += seconds;
-        if (!intent.jump || secondsOnGround_ < kSecondsBetweenJumps) return;
+        if (!wish_.jump || secondsOnGround_ < kSecondsBetweenJumps) return;
         intent.jump = false;
         secondsOnGround_ = 0;
         riseSpeed_ = std::sqrt(
-            2 * kGravity * std::clamp(intent.jumpHeight, 0.F, std::min(limits.jumpHeight, kMaxJumpHeight)));
+            2 * kGravity * std::clamp(wish_.jumpHeight, 0.F, std::min(limits.jumpHeight, kMaxJumpHeight)));
     }
     height_ = std::max(0.F, height_ + (riseSpeed_ - kGravity * seconds / 2) * seconds);
     riseSpeed_ -= kGravity * seconds;
 }
 
 void Skeleton::MoveFeet(float seconds) {
-    const float walkRate = std::clamp(intent.stepsPerSecond, 0.F, kMaxStepsPerSecond);
-    const bool sideStepping = walkRate == 0 && std::abs(intent.x - x_) > 1;
+    const float walkRate = std::clamp(wish_.stepsPerSecond, 0.F, kMaxStepsPerSecond);
+    const bool sideStepping = walkRate == 0 && std::abs(wish_.x - x_) > 1;
     kneeLift_ = sideStepping ? kSideStepKneeLift : kKneeLiftPerStepRate * walkRate;
     gaitPhase_ = glm::fract(gaitPhase_ + (sideStepping ? kSideStepRate : walkRate) / 2 * seconds);
 
@@ -150,8 +169,8 @@ void Skeleton::MoveFeet(float seconds) {
         target.y = std::clamp(target.y, kFloorY, kFloorY + highest);
         Approach(side.ankle, target, std::min(limits.footSpeed, kMaxFootSpeed) * seconds);
     };
-    move(right_, intent.rightFoot, left_);
-    move(left_, intent.leftFoot, right_);
+    move(right_, wish_.rightFoot, left_);
+    move(left_, wish_.leftFoot, right_);
 }
 
 void Skeleton::MoveArm(Side& side, const ArmIntent& arm, float seconds) {
@@ -198,15 +217,15 @@ vec2 Skeleton::Shoulder(const Side& side) const {
 void Skeleton::PlaceHead() {
     const vec2 neck = OnTrunk({0, kTorsoLength});
     const auto onHead = [&](vec2 offset) { return neck + TurnClockwise(offset, lean_ + headTilt_); };
-    pose_[Nose] = onHead(kNoseOffset);
+    own_[Nose] = onHead(kNoseOffset);
     for (const auto& [left, right, offset] : kFace) {
-        pose_[left] = onHead({-offset.x, offset.y});
-        pose_[right] = onHead(offset);
+        own_[left] = onHead({-offset.x, offset.y});
+        own_[right] = onHead(offset);
     }
 }
 
 void Skeleton::PlaceArm(const Side& side) {
-    const auto place = [&](BodyPointIndex left, vec2 at) { pose_[OnSide(left, side.sign)] = at; };
+    const auto place = [&](BodyPointIndex left, vec2 at) { own_[OnSide(left, side.sign)] = at; };
     const vec2 shoulder = Shoulder(side);
     const vec2 elbow = MiddleJoint(shoulder, side.wrist, kUpperArm, side.elbowBend);
     const vec2 along = (side.wrist - elbow) / kForearm;
@@ -220,7 +239,7 @@ void Skeleton::PlaceArm(const Side& side) {
 }
 
 void Skeleton::PlaceLeg(const Side& side) {
-    const auto place = [&](BodyPointIndex left, vec2 at) { pose_[OnSide(left, side.sign)] = at; };
+    const auto place = [&](BodyPointIndex left, vec2 at) { own_[OnSide(left, side.sign)] = at; };
     const vec2 hip = Pelvis() + vec2(side.sign * kHipHalfWidth, 0);
     const vec2 ankle = hip + Limited(side.ankle + vec2(0, height_) - hip, kLegReach);
     place(LeftHip, hip);

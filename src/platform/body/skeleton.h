@@ -7,7 +7,15 @@ namespace trellis::platform {
 
 // A human-proportioned body that follows a `BodyIntent` within human limits. Its limbs have fixed
 // lengths in three dimensions, so on the picture a knee or an elbow that bends forwards looks shorter,
-// as a real one does. Lengths are body-point units.
+// as a real one does. Lengths are body-point units, for a player who fills the calibration outline.
+//
+// A player of another size in the picture (a child, or someone far from the camera) has every length
+// times `size`, scaled about the point of the floor below the middle of the picture, where a camera low
+// before the player sees every foot on the floor at the same height. What the owner points at stays a
+// place in the picture (where the hips stand, a hand or a foot goes), which the body reaches as far as its
+// own limbs let it, as a person reaches for what they see; what it does with its own body (an arm's
+// angles or place beside its shoulder, a squat, a jump's height, a speed) is in the body's own
+// proportions.
 class Skeleton {
 public:
     static constexpr float kFloorY = -460;
@@ -20,13 +28,21 @@ public:
     static constexpr float kShin = kThigh;
     // 9.81 m/s^2 at this body's scale.
     static constexpr float kGravity = 5300;
+    // From the soles to the crown, of a body that stands upright at its full size.
+    static constexpr float kStandingHeight = 960;
+    // Of the picture's height, that of a player who fills the calibration outline.
+    static constexpr float kOutlineHeightShare = kStandingHeight / kBodySpaceSize.y;
+    // What a body of another size is scaled about.
+    static constexpr glm::vec2 kSizeAnchor{0, kFloorY};
 
-    explicit Skeleton(const BodyLimits& limits = {});
+    explicit Skeleton(const BodyLimits& limits = {}, float size = 1);
 
     void Step(float seconds);
 
+    // In the picture, at the body's size.
     const BodyPose& Pose() const { return pose_; }
     bool IsAirborne() const { return height_ > 0; }
+    float Size() const { return size_; }
 
     BodyIntent intent;
     BodyLimits limits;
@@ -55,7 +71,13 @@ private:
     void PlaceHead();
     void PlaceArm(const Side& side);
     void PlaceLeg(const Side& side);
+    // From the picture to the body's own full-size units.
+    glm::vec2 Unscaled(glm::vec2 inPicture) const;
+    BodyIntent InOwnUnits(const BodyIntent& asked) const;
 
+    float size_ = 1;
+    // `intent` as the body's own limbs take it.
+    BodyIntent wish_;
     Side left_{.sign = -1};
     Side right_{.sign = 1};
     float x_ = 0;
@@ -68,6 +90,8 @@ private:
     // The share done of a pair of steps.
     float gaitPhase_ = 0;
     float kneeLift_ = 0;
+    // At full size.
+    BodyPose own_{};
     BodyPose pose_{};
 };
 
