@@ -58,8 +58,9 @@ Object& BuildModulePlaceholder(Object& scene, const GameSetup& setup) {
 }
 
 // Keeps a hint below what the HUD shows along the screen's top, over the same stretch of its width: the star
-// bar, the game's counters, the right column and the marker of a change to the score, which shows now and
-// then. Before the star bar shows, as in a race's first moments, a hint may stand in its place.
+// bar or the versus points, the game's counters, the right column and the marker of a change to the score,
+// which shows now and then. Before the star bar shows, as in a race's first moments, a hint may stand in its
+// place.
 class BelowTheHud : public Component {
 public:
     BelowTheHud(HudCanvas& hud, RectTransform& rect)
@@ -93,6 +94,7 @@ private:
             for (const std::vector<Handle<Object>>* boxes : {&readouts->counters, &readouts->column}) {
                 for (const Handle<Object>& box : *boxes) keepBelow(*box, true);
             }
+            keepBelow(*readouts->versus->object.Parent(), true);
         }
         placed_ = {wanted_.x, top - half.y};
         rect_->SetAnchoredPosition(placed_);
@@ -114,6 +116,7 @@ HudCanvas& BuildGameFrame(GameController& controller, const GameSetup& setup) {
     scene.AddChild("GameStarter").Add<GameStarter>(controller, setup);
 
     HudCanvas& hud = BuildHud(scene, setup.stars);
+    hud.object.Require<HudReadouts>().pointsFromStart = setup.versus && setup.keepsPoints;
     hud._startText1 = AddHint(hud, setup.startText1, {.at = {-300, 200}, .width = 520});
     hud._startText2 = AddHint(hud, setup.startText2, {.at = {300, 200}, .width = 520});
     return hud;

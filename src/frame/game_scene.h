@@ -15,6 +15,8 @@ struct GameSetup {
     // One entry for each level; none for a game that grades nothing. Versus levels ignore theirs.
     std::vector<ReqScores> stars;
     bool versus = false;
+    // A versus game that counts points shows them from 0 : 0; a race, which has none, only its result.
+    bool keepsPoints = true;
     std::string music;
     float musicVolume = 0.7F;
 

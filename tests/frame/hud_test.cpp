@@ -9,6 +9,7 @@
 #include "frame/game_scene.h"
 #include "frame/hud/hud_builder.h"
 #include "frame/hud/hud_canvas.h"
+#include "frame/hud/hud_readouts.h"
 #include "frame/progress.h"
 #include "support/drawn_area.h"
 #include "support/game_play.h"
@@ -18,12 +19,13 @@ namespace {
 
 struct PlainGame : GameController {};
 
-playtest::SessionOptions WithPlainGame(bool versus = false, bool graded = true) {
-    const auto build = [versus, graded](Object& scene) {
+playtest::SessionOptions WithPlainGame(bool versus = false, bool graded = true, bool keepsPoints = true) {
+    const auto build = [versus, graded, keepsPoints](Object& scene) {
         std::vector<ReqScores> stars;
         if (graded) stars = {{{10, 20, 40}}};
-        BuildGameFrame(scene.AddChild("Game").Add<PlainGame>(),
-                       {.stars = stars, .versus = versus, .sceneTakesOverModule = true});
+        BuildGameFrame(
+            scene.AddChild("Game").Add<PlainGame>(),
+            {.stars = stars, .versus = versus, .keepsPoints = keepsPoints, .sceneTakesOverModule = true});
     };
     return {.extraGames = {{.buildScene = build, .id = "plain"}}};
 }
@@ -173,6 +175,25 @@ TEST(Hud, VersusPointsAreGradedIntoAWinADrawOrALoss) {
         EXPECT_EQ(play.EndStars(), stars);
         EXPECT_EQ(play.Hud()._endScoreText->text, result);
         EXPECT_EQ(play.Hud()._endScoreTitleTxt->text, "Score : 1");
+    }
+}
+
+// A match's scoreline stands from 0 : 0 all through the play, and goes with the end screen; a race, which
+// counts no points, shows none.
+TEST(Hud, AMatchShowsItsPointsFromTheStartAndARaceNone) {
+    for (const bool keepsPoints : {true, false}) {
+        SCOPED_TRACE(keepsPoints);
+        GamePlay play("plain", 0, WithPlainGame(true, true, keepsPoints));
+        play.Pass(0.2F);
+        const Text& points = *play.Hud().object.Require<HudReadouts>().versus;
+        Object& board = *points.object.Parent();
+        EXPECT_EQ(board.IsActiveInHierarchy(), keepsPoints);
+        if (keepsPoints) {
+            EXPECT_EQ(points.text, "0  :  0");
+        }
+        play.Controller().EndGame();
+        play.Pass(0.2F);
+        EXPECT_FALSE(board.IsActiveInHierarchy());
     }
 }
 

@@ -97,11 +97,13 @@ void HudReadouts::Stack(const std::vector<Handle<Object>>& boxes, float top, flo
     }
 }
 
-// From the first point on, as a race has none.
+// From the start of a match, or else from the first point on, as a race has none.
 void HudReadouts::ShowVersusPoints() {
+    const GameController& game = *GameController::instace;
     const bool anyPoints = hud_.PlayerPoints() + hud_.OpponentPoints() > 0;
+    const bool shown = anyPoints || (pointsFromStart && game._gameStarted);
     Object& board = *versus->object.Parent();
-    board.SetActive(anyPoints && GameController::instace->winLoseGame && !hud_.EndStars());
+    board.SetActive(shown && game.winLoseGame && !hud_.EndStars());
     const std::string points =
         WithShownDigits(fmt::format("{}  :  {}", hud_.PlayerPoints(), hud_.OpponentPoints()));
     if (std::exchange(versus->text, points) != points) Pop(board, 0.2F);

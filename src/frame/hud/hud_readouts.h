@@ -42,6 +42,8 @@ public:
 
     Handle<Text> total;
     Handle<Text> versus;
+    // The versus points show from 0 : 0 once the play starts, rather than from the first point on.
+    bool pointsFromStart = false;
     // From the top, the boxes of the right column; those that are hidden take no room.
     std::vector<Handle<Object>> column;
     // The boxes of the game's own counters, which show during the play.

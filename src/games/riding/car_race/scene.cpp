@@ -118,6 +118,7 @@ void BuildScene(Object& scene) {
     auto& race = scene.AddChild("Controller").Add<GameController_Car>();
     HudCanvas& hud = BuildGameFrame(race, {.stars = std::vector<ReqScores>(kLevels.size(), {{1, 2, 3}}),
                                            .versus = true,
+                                           .keepsPoints = false,
                                            .music = music::kRace});
     FillTables(race);
 
