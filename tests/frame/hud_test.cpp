@@ -19,10 +19,11 @@ namespace {
 
 struct PlainGame : GameController {};
 
-playtest::SessionOptions WithPlainGame(bool versus = false, bool graded = true, bool keepsPoints = true) {
-    const auto build = [versus, graded, keepsPoints](Object& scene) {
+playtest::SessionOptions WithPlainGame(bool versus = false, bool graded = true, bool keepsPoints = true,
+                                       ReqScores thresholds = {{10, 20, 40}}) {
+    const auto build = [versus, graded, keepsPoints, thresholds](Object& scene) {
         std::vector<ReqScores> stars;
-        if (graded) stars = {{{10, 20, 40}}};
+        if (graded) stars = {thresholds};
         BuildGameFrame(
             scene.AddChild("Game").Add<PlainGame>(),
             {.stars = stars, .versus = versus, .keepsPoints = keepsPoints, .sceneTakesOverModule = true});
@@ -52,6 +53,21 @@ TEST(Hud, TheStarBarFollowsTheScoreAndALitStarStaysLit) {
     EXPECT_EQ(hud.Score(), 0);
     EXPECT_EQ(hud.stars[1]->color, Color{});
     EXPECT_NE(hud.stars[2]->color, Color{});
+}
+
+// Thresholds close together, as duck hunt's, still give three stars that can be told apart, each where its
+// threshold is.
+TEST(Hud, StarsOfNearThresholdsShrinkApartRatherThanPileUp) {
+    GamePlay play("plain", 0, WithPlainGame(false, true, true, {{3500, 4100, 4500}}));
+    play.Pass(0.2F);
+    const std::array<Handle<Image>, 3>& stars = play.Hud().stars;
+    EXPECT_FLOAT_EQ(stars[0]->rect.AnchoredPosition().x, (3500.F / 4500 - 0.5F) * 740);
+    for (std::size_t j = 1; j < stars.size(); ++j) {
+        const Rect left = UiRect(stars[j - 1]->object);
+        const Rect right = UiRect(stars[j]->object);
+        EXPECT_LT(left.max.x, right.min.x) << j;
+        EXPECT_GE(right.Size().x, 44 * 0.8F) << j;
+    }
 }
 
 TEST(Hud, AFlyingPointScoresOnArrivalOrWhenThePlayEnds) {

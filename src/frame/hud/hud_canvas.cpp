@@ -21,6 +21,8 @@ namespace {
 
 using hud_layout::kStarBarLength;
 constexpr float kStarMarkerY = -34;
+constexpr float kStarMarkerGap = 8;
+constexpr float kSmallestStarMarker = 44;
 constexpr float kPointNoticeSeconds = 2;
 
 float Share(int part, int whole) {
@@ -68,10 +70,17 @@ void HudCanvas::OnStart() {
 }
 
 void HudCanvas::PlaceStarMarkers() {
+    std::array<float, 3> xs{0, 0, kStarBarLength / 2};
     for (int j = 0; j < 2; ++j) {
-        const float x = (Share(reqScores[j], _totalReqScore) - 0.5F) * kStarBarLength;
-        stars[j]->rect.SetAnchoredPosition({x, kStarMarkerY});
+        xs[j] = (Share(reqScores[j], _totalReqScore) - 0.5F) * kStarBarLength;
+        stars[j]->rect.SetAnchoredPosition({xs[j], kStarMarkerY});
     }
+    // Thresholds close together would jam their stars into one blot: each shrinks to the room between it and
+    // its neighbours, but stays large enough to tell lit from unlit.
+    float room = hud_layout::kBarStarSize;
+    for (std::size_t j = 1; j < xs.size(); ++j) room = std::min(room, xs[j] - xs[j - 1] - kStarMarkerGap);
+    const float size = std::max(room, kSmallestStarMarker);
+    for (const Handle<Image>& star : stars) star->rect.SetSize(Vec2(size));
 }
 
 void HudCanvas::GetScore(int c) {

@@ -42,8 +42,6 @@ const std::map<std::string, std::string> kNotYetClear{
     {"ballroad", "the rider passes under the inset"},
     {"bicycle", "the bike starts under the inset"},
     {"bodyrace", "the runners pass under the inset"},
-    {"bubbles", "bubbles rise under the star bar and the timer"},
-    {"circulardodge", "mines and stars come in under the top row and the inset"},
     {"driving", "the cars and crates pass under the inset"},
     {"drums", "the far toms stand under the star bar"},
     {"fly", "the cloud rings pass under the top row"},

@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "frame/game_entry.h"
 #include "frame/game_scene.h"
+#include "frame/hud/hud_room.h"
 #include "games/action/bubbles/bathroom.h"
 #include "games/action/bubbles/player.h"
 #include "games/action/bubbles/ptb_bubble.h"
@@ -131,6 +132,9 @@ void BuildBubble(Object& object) {
     auto& bubble = object.Add<PTBBubble>();
     bubble.popEffect = EffectOf(sound::kPop, PlayPop);
     object.Add<Floating>();
+    // They sink in from above the screen's top and are kicked back out of it, past the score and the timer;
+    // near the floor the feet must still find them, beside the camera inset or not.
+    object.Add<FadeUnderHud>(80.F, false);
     DressBubble(bubble);
 }
 
@@ -190,11 +194,14 @@ void BuildScene(Object& scene) {
     BuildSoundSwitch(scene, hud);
 
     scene.AddChild("Camera", {0, 0, -15})
-        .Add<Camera>(CameraOptions{.orthographic = true,
-                                   .orthographicSize = kViewHalfHeight,
-                                   .farClip = 50,
-                                   .clear = ClearMode::Color,
-                                   .backgroundColor = kPalePeach});
+        .Add<Camera>(
+            CameraOptions{.orthographic = true,
+                          .orthographicSize = kViewHalfHeight,
+                          // On a narrower screen the tub and the shelf keep their place at the sides.
+                          .minAspect = 16 / 9.F,
+                          .farClip = 50,
+                          .clear = ClearMode::Color,
+                          .backgroundColor = kPalePeach});
     scene.Add<Environment>(
         Atmosphere{.sunElevation = 35, .sunAzimuth = 200, .hazeStrength = 0, .shadowRange = 0});
     SetUpLayers(scene.GetWorld().Use<Physics2D>());

@@ -83,18 +83,19 @@ Image& AddSwitch(Object& parent, const char* name, float x, std::function<void()
 void BuildStartPanel(Object& canvas, Controller& game, MenuController& menu) {
     Object& card =
         Panel(canvas,
-              {.name = "Start", .at = {-205, 190}, .size = {360, 320}, .anchor = anchor::kBottomRight})
+              {.name = "Start", .at = {-235, 200}, .size = {420, 340}, .anchor = anchor::kBottomRight})
             .object;
     card.Add<Appear>();
     card.Add<ShowsScores>(menu);
-    const auto line = [&](float y) -> Text& {
-        return Localize(
-            Label(card, "", {.at = {0, y}, .size = {310, 52}, .textSize = 40, .color = kTextDark}));
+    // The two records read as the HUD's score does: a capsule with its icon.
+    const auto line = [&](float y, const Sprite& icon, Color color) -> Text& {
+        return Localize(Badge(
+            card, "", {.name = "Record", .at = {18, y}, .size = {356, 74}, .color = color, .icon = icon}));
     };
-    menu.LastScoreText = line(115);
-    menu.HighScoreText = line(62);
-    AddButton(card, "settings", kGearIcon, {-85, -58}, kYellow, [&menu] { menu.OpenSettingsPanel(); });
-    AddButton(card, "exit", glyph::kHome, {85, -58}, kBlue, [&menu] { menu.OpenExitPanel(); });
+    menu.LastScoreText = line(110, glyph::kGoldStar, kOrangeDark);
+    menu.HighScoreText = line(26, "icons/trophy", kPurpleDark);
+    AddButton(card, "settings", kGearIcon, {-85, -78}, kYellow, [&menu] { menu.OpenSettingsPanel(); });
+    AddButton(card, "exit", glyph::kHome, {85, -78}, kBlue, [&menu] { menu.OpenExitPanel(); });
     game.MenuPanel = card;
 }
 

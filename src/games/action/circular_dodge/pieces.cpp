@@ -5,6 +5,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/particle_system.h"
+#include "frame/hud/hud_room.h"
 #include "games/action/circular_dodge/field.h"
 #include "games/action/circular_dodge/helpers.h"
 #include "games/action/circular_dodge/levels.h"
@@ -155,6 +156,8 @@ void BuildObstacles(Object& scene, GameController_CircularDodge& game) {
             pool.AddChild("Obstacle", {0, spawner.startingPos, 0}).SetLocalScale(kObstacleScale);
         obstacle.Add<Rigidbody2D>().isKinematic = true;
         auto& mover = obstacle.Add<ObstacleMover>();
+        // They come down from above the screen's top, where the score and the timer are.
+        obstacle.Add<FadeUnderHud>();
         Object& block = BuildBlock(obstacle);
         piece == Piece::Mine ? BuildMine(block, mover, game, burst) : BuildRegrowingStar(block, mover, star);
         spawner._obstacles.emplace_back(obstacle);
