@@ -44,6 +44,7 @@ Sequence MyNakama::Attempt() {
     try {
         co_await InitializeGame(Platform().deviceId);
     } catch (const std::exception& error) {
+        loginFailure_ = std::current_exception();
         LogInfo(">>>MyNakama > Authenticate Failed");
         LogWarning("The game server's login failed: {}", error.what());
         Run(RetryAuth());
@@ -67,6 +68,7 @@ Sequence MyNakama::InitializeGame(std::string deviceId) {
     distrustStoredToken_ = false;
     authenticated = true;
     LogInfo(">>>MyNakama > authenticated : {}", session->username);
+    RunAsync(SendAllUnsent());
 }
 
 Task<platform::Session> MyNakama::ObtainSession(std::string deviceId) {
@@ -97,7 +99,9 @@ Sequence MyNakama::WaitForAuthenticate(std::function<void()> next, std::function
 Sequence MyNakama::RequireSession() {
     if (!session) Authenticate();
     co_await Until([this] { return !IsAuthenticating(); });
-    if (!session) throw platform::TransportError("Not logged in to the game server");
+    if (session) co_return;
+    if (loginFailure_) std::rethrow_exception(loginFailure_);
+    throw platform::TransportError("Not logged in to the game server");
 }
 
 void MyNakama::DistrustSession() {

@@ -33,7 +33,10 @@ public:
     void GetLb() { GetLB(currentLbId); }
     void UpdateUserName(const std::string& username);
     void ReUpdateUserName() { UpdateUserName(tempUsername); }
+    // Kept until the board holds it, and sent again at each login and before the board is shown.
     void SendScore(int score, const std::string& id);
+    // The localization key that tells the player what went wrong.
+    static std::string FailureKey(const std::exception& error);
 
     void Connect(std::shared_ptr<platform::RealtimeSocket> target, platform::SharedSession login);
     Sequence WaitForConnection(std::function<void()> NextAction);
@@ -132,6 +135,12 @@ private:
     Sequence FetchLeaderboard(std::string id, MenuLink menu);
     Sequence Rename(std::string username, MenuLink menu);
     Sequence WriteScore(int score, std::string id);
+    Task<platform::LeaderboardRecordList> ListBoard(std::string id, int limit,
+                                                    platform::SharedSession* player);
+    // Sends the game's unsent best unless the board holds `held` (-1 for nothing) or more; whether it did.
+    Task<bool> SendUnsent(std::string id, std::int64_t held);
+    Sequence SendAllUnsent();
+    std::string LoginFailureKey() const;
 
     // False if it first has to log in or connect; it then calls `again`.
     bool ComeOnline(void (MyNakama::*again)());
@@ -156,11 +165,15 @@ private:
     const platform::ServerSettings server_;
     platform::HttpClient transport_;
     SequenceHandle attempt_;
+    // Why the latest login failed.
+    std::exception_ptr loginFailure_;
     bool distrustStoredToken_ = false;
     int retryAuthCount = 0;
     int retryCount = 0;
     MenuLink menu_;
     std::string currentLbId;
+    // Writes of a score under way, by game id.
+    std::map<std::string, int> writing_;
     std::string tempUsername;
     SequenceHandle joining_;
     std::string opponentSession_;

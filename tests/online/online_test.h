@@ -38,22 +38,25 @@ struct Device : LeaderboardMenu, Trackable {
     std::vector<std::string> told;
 };
 
+// Steps the devices that have started until `condition` holds; throws after half a minute.
+inline void RunDevicesUntil(std::initializer_list<Device*> devices, const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("Waited in vain");
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        for (Device* device : devices) {
+            if (device->world) device->world->Step(1.0f / 60);
+        }
+    }
+}
+
 class OnlineTest : public testing::Test {
 protected:
     using Fault = TestServer::Fault;
 
     OnlineTest() { bob.services.deviceId = "another-device"; }
 
-    void RunUntil(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("Waited in vain");
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            for (Device* device : {&ann, &bob}) {
-                if (device->world) device->world->Step(1.0f / 60);
-            }
-        }
-    }
+    void RunUntil(const std::function<bool()>& condition) { RunDevicesUntil({&ann, &bob}, condition); }
 
     void LogIn(Device& device) {
         device.Start(settings);

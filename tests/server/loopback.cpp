@@ -92,9 +92,14 @@ void Connection::Drop() const {
     shutdown(socket_, SHUT_RDWR);
 }
 
-int ListenOnLoopback(int& port) {
+int ListenOnLoopback(int& port, int wanted) {
     const int listening = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    // A server started again takes its port back while the connections of its first life wind down.
+    const int reuse = 1;
+    if (listening >= 0) setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+    sockaddr_in address{.sin_family = AF_INET,
+                        .sin_port = htons(static_cast<std::uint16_t>(wanted)),
+                        .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* name = reinterpret_cast<sockaddr*>(&address);
     socklen_t size = sizeof address;
     if (listening < 0 || bind(listening, name, size) || listen(listening, SOMAXCONN) ||
@@ -122,7 +127,8 @@ RefusingPort::~RefusingPort() {
     close(socket_);
 }
 
-Listener::Listener(std::function<void(Connection&)> serve) : socket_(ListenOnLoopback(port_)) {
+Listener::Listener(std::function<void(Connection&)> serve, int port)
+    : socket_(ListenOnLoopback(port_, port)) {
     acceptor_ = std::thread([this, serve] {
         for (int accepted = 0; (accepted = accept(socket_, nullptr, nullptr)) >= 0;) {
             servers_.emplace_back([serve, &connection = connections_.emplace_back(accepted)] {

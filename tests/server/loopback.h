@@ -46,8 +46,9 @@ private:
     int socket_;
 };
 
-// A socket that listens on the loopback interface, on a port that the system chose and that goes into `port`.
-int ListenOnLoopback(int& port);
+// A socket that listens on the loopback interface, on the port `wanted`, or on one that the system chose
+// when that is 0. The port in use goes into `port`.
+int ListenOnLoopback(int& port, int wanted = 0);
 
 // A port of the loopback interface that is held, so that nothing else gets it, and that refuses every
 // connection: a server that is down. A port merely left free may meanwhile be another's, or a client's own.
@@ -65,10 +66,11 @@ private:
     int port_ = 0;
 };
 
-// Serves each connection to a free port on a thread of its own, and drops it afterwards.
+// Serves each connection to a port on a thread of its own, and drops it afterwards. The port is a free one
+// unless given.
 class Listener {
 public:
-    explicit Listener(std::function<void(Connection&)> serve);
+    explicit Listener(std::function<void(Connection&)> serve, int port = 0);
     ~Listener();
 
     int Port() const { return port_; }

@@ -28,7 +28,15 @@ std::string After(const std::string& text, char separator) {
 }  // namespace
 
 platform::ServerSettings TestServer::Settings() const {
-    return {{"http", "127.0.0.1", listener_.Port()}, "test-", "key"};
+    return {{"http", "127.0.0.1", port_}, "test-", "key"};
+}
+
+void TestServer::Stop() {
+    listener_.reset();
+}
+
+void TestServer::Start() {
+    if (!listener_) listener_.emplace([this](loopback::Connection& line) { Serve(line); }, port_);
 }
 
 void TestServer::SetFault(Fault fault) {
@@ -166,10 +174,17 @@ Json TestServer::Claims(const std::string& token, const std::string& use) const 
 
 Json TestServer::UpdateAccount(const std::string& user, const Json& body) {
     Account& own = accounts_.at(user);
+    if (!body.contains("username") && !body.contains("location"))
+        throw Refusal{400, 3, "No fields to update."};
     const std::string name = body.value("username", own.name);
+    if (name.empty() || name.size() > 128) throw Refusal{400, 3, "Username invalid, must be 1-128 bytes."};
+    // Spaces pass, whatever the message says.
+    if (std::any_of(name.begin(), name.end(),
+                    [](char c) { return c != ' ' && std::iscntrl(static_cast<unsigned char>(c)); }))
+        throw Refusal{400, 3, "Username invalid, no spaces or control characters allowed."};
     for (const auto& [id, account] : accounts_) {
         if (id != user && account.name == name) {
-            throw Refusal{400, 3, "rpc error: code = AlreadyExists desc = Username is already in use."};
+            throw Refusal{400, 3, "Username is already in use."};
         }
     }
     own.name = name;
@@ -184,6 +199,7 @@ Json TestServer::Board(const loopback::Request& request, const Json& claims, con
     const std::string owner = writing ? claims["uid"].get<std::string>() : request.Query("owner_ids");
     if (writing) {
         const Record fresh{owner, claims["usn"], std::stoi(body.value("score", "0"))};
+        if (fresh.score < 0) throw Refusal{500, 13, "Error writing score to leaderboard."};
         const auto old =
             std::find_if(records.begin(), records.end(), [&](const Record& r) { return r.owner == owner; });
         if (old == records.end())

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/server/server_settings.h"
+#include "server/game_server.h"
 #include "server/loopback.h"
 
 namespace trellis {
@@ -14,12 +14,14 @@ namespace trellis {
 // Answers as the real game server does, with its oddities: what is zero or empty is left out, a score is
 // listed under the name in the token, events overtake replies, and an unknown field closes the socket.
 // It has the boards "tennis" and "fly".
-class TestServer {
+class TestServer : public GameServer {
 public:
     using Json = nlohmann::json;
     enum class Fault { None, Slow, Silent, Garbage, WrongShape, Truncated, Huge, Drop };
 
-    platform::ServerSettings Settings() const;
+    platform::ServerSettings Settings() const override;
+    void Stop() override;
+    void Start() override;
 
     // Holds for requests and socket messages from now on.
     void SetFault(Fault fault);
@@ -106,7 +108,10 @@ private:
     std::map<std::string, std::vector<Record>> boards_{{"tennis", {}}, {"fly", {}}};
     std::map<std::string, std::vector<Json>> history_;
     std::list<Peer> peers_;
-    loopback::Listener listener_{[this](loopback::Connection& line) { Serve(line); }};
+    // Last, so that it stops serving before the rest goes.
+    std::optional<loopback::Listener> listener_{std::in_place,
+                                                [this](loopback::Connection& line) { Serve(line); }};
+    int port_ = listener_->Port();
 };
 
 }  // namespace trellis

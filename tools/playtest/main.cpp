@@ -122,7 +122,8 @@ bool RunOnline(const OnlineOptions& options) {
            {"info", report.info.empty() ? Json() : Json(report.info)},
            {"errors", report.errors.size()}});
     if (!report.authenticated) fmt::print(stderr, "The login failed: check the server's address and key\n");
-    return PrintErrors(report.errors) && report.authenticated;
+    if (!report.failure.empty()) fmt::print(stderr, "{}\n", report.failure);
+    return PrintErrors(report.errors) && report.authenticated && report.failure.empty();
 }
 
 void AddOnlineOptions(CLI::App& command, OnlineOptions& options) {

@@ -105,6 +105,10 @@ OnlineReport TryServer(const platform::ServerSettings& server, const OnlineOptio
         session.Platform().settings.SetString(GameConstants::UsernameKey, PresentName());
         OpenLeaderboard(session, options.board);
         ReadAnswer(session, report, album ? &*album : nullptr);
+        if (!Menu().lbPanel->IsActive()) {
+            report.failure = fmt::format("The leaderboard {} was not shown but \"{}\"", options.board,
+                                         Localized(Menu().infoTxt->object.Require<TextLocalizer>().Key));
+        }
     }
     if (album) album->SaveContactSheet();
     report.authenticated = MyNakama::instance->authenticated;

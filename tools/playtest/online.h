@@ -32,6 +32,8 @@ struct OnlineReport {
     std::string username;
     std::vector<BoardRow> rows;
     std::string info;  // The key of the first information pop-up.
+    // What was asked and not done, for the player to read; empty when all was.
+    std::string failure;
     std::vector<std::string> errors;
 };
 

@@ -53,6 +53,8 @@ public:
     void ShowLb(const Leaderboard& result, const std::string& me) override;
     void ShowInfo(const std::string& txtKey) override;
     void ShowWaitPop(bool shown) override;
+    // The player closes the wait: what the server answers to it is not shown.
+    void LeaveWait();
 
     Handle<Object> rHand;
     Handle<GamePanel> gamePanel;
@@ -104,6 +106,7 @@ private:
     Handle<ItemTransition> prevSelectedCat;
     std::string prevCatName;
     bool gotoGame = false;
+    bool waitLeft_ = false;
     Tween backSlide_;
     // By game id.
     std::map<std::string, Leaderboard> LBcache;

@@ -64,15 +64,15 @@ void OnTap(Button& button, std::function<void()> action) {
     });
 }
 
-void AddCloseButton(const art::PopupParts& popup) {
+void AddCloseButton(const art::PopupParts& popup, std::function<void()> close) {
     const Vec2 corner = anchor::kCenter + InReadingOrder({0.5f, 0.5f});
     const art::ButtonOptions options{.name = "close",
                                      .at = InReadingOrder({-18, -18}),
                                      .size = Vec2(92),
                                      .anchor = corner,
                                      .color = art::kRed};
-    OnTap(art::RoundButton(popup.card, art::glyph::kClose, options),
-          [&root = popup.root] { art::Dismiss(root); });
+    if (!close) close = [&root = popup.root] { art::Dismiss(root); };
+    OnTap(art::RoundButton(popup.card, art::glyph::kClose, options), std::move(close));
 }
 
 art::PopupParts AddPopup(Object& canvas, const std::string& titleKey, const art::PopupOptions& options) {

@@ -30,8 +30,8 @@ Button& AddOkButton(Object& card, std::string name);
 
 // Calls `action`, with a click, on every tap of the button.
 void OnTap(Button& button, std::function<void()> action);
-// A cross on the card's corner that closes the pop-up.
-void AddCloseButton(const art::PopupParts& popup);
+// A cross on the card's corner that closes the pop-up, or does `close` instead.
+void AddCloseButton(const art::PopupParts& popup, std::function<void()> close = {});
 // A pop-up titled with the text of `titleKey`.
 art::PopupParts AddPopup(Object& canvas, const std::string& titleKey, const art::PopupOptions& options);
 

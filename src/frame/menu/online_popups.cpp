@@ -120,6 +120,8 @@ void BuildWaitingPopup(Object& canvas, GameController_Menu& menu) {
         dot.Add<WaitingDot>(i);
     }
     AddParagraph(popup.card, "menu.wait", {0, -58}, {420, 80});
+    // A server that is slow to answer need not hold the player.
+    AddCloseButton(popup, [&menu] { menu.LeaveWait(); });
     menu.waitPop = popup.root;
 }
 

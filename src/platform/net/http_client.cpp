@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -14,6 +15,9 @@ namespace trellis::platform {
 namespace {
 
 constexpr int kIdleWaitMs = 60'000;
+// A connection takes a fraction of this even on a poor mobile network; a host that never answers should
+// not hold a player for the whole time a slow reply may take.
+constexpr long kConnectMs = 4'000;
 
 std::size_t Collect(char* bytes, std::size_t, std::size_t count, void* target) {
     auto& body = *static_cast<std::string*>(target);
@@ -40,6 +44,8 @@ struct Transfer {
         if (request.method != "GET") curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.c_str());
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                         std::min(kConnectMs, static_cast<long>(request.timeout.count())));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &reply.body);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -58,6 +64,9 @@ struct Transfer {
             reply.failure = "The reply is too long";
         else if (result != CURLE_OK)
             reply.failure = curl_easy_strerror(result);
+        long osError = 0;
+        curl_easy_getinfo(easy, CURLINFO_OS_ERRNO, &osError);
+        reply.refused = result == CURLE_COULDNT_CONNECT && osError == ECONNREFUSED;
         done(reply);
     }
 

@@ -17,6 +17,8 @@ struct HttpRequest {
 
 struct HttpReply {
     std::string failure;  // Why there is no whole reply; empty when there is one.
+    // The host was reached and nothing listens on the port: the server is not running, whatever the network.
+    bool refused = false;
     int status = 0;
     std::string body;
 };

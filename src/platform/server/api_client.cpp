@@ -15,7 +15,7 @@ constexpr std::chrono::seconds kRefreshMargin{15};
 constexpr int kHttpOk = 200;
 
 Json ReadBody(const HttpReply& reply) {
-    if (!reply.failure.empty()) throw TransportError(reply.failure);
+    if (!reply.failure.empty()) throw TransportError(reply.failure, reply.refused);
     if (reply.status == kHttpOk) return ParseObject(reply.body);
     const Json error = Json::parse(reply.body, nullptr, false);
     const std::string message = error.is_object() ? Text(error, "message") : "";

@@ -23,7 +23,10 @@ private:
 
 // No answer, or none that can be read.
 struct TransportError : NetworkError {
-    using NetworkError::NetworkError;
+    explicit TransportError(std::string message, bool refusedConnection = false)
+        : NetworkError(std::move(message)), refused(refusedConnection) {}
+
+    bool refused;  // Nothing listened where the server should be.
 };
 
 // The server's own refusal.
@@ -31,6 +34,7 @@ struct ServerError : NetworkError {
     ServerError(int httpStatus, const std::string& message) : NetworkError(message), status(httpStatus) {}
 
     bool IsUnauthorized() const { return status == 401; }
+    bool IsInternal() const { return status >= 500; }
 
     int status;  // 0 on the socket.
 };

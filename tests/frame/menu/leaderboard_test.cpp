@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/text_input.h"
 #include "frame/game_scene.h"
 #include "frame/hud/hud_canvas.h"
 #include "frame/localization/localize_text.h"
@@ -82,6 +83,62 @@ TEST_F(LeaderboardTest, ThePlayerChoosesANameAndThenSeesTheListWhichIsFetchedOnc
     session.Tap("leaderboard");
     EXPECT_TRUE(Menu().lbPanel->IsActive());
     EXPECT_THAT(server.TakeRequests(), testing::IsEmpty());
+}
+
+TEST_F(LeaderboardTest, ANameIsSentWithoutTheSpacesAtItsEndsAndSpacesAloneAreNoName) {
+    for (const auto& [typed, sent] : {std::pair("      ", ""),
+                                      {"  Sam  ", ""},
+                                      {"\u00a0Sara\u3000 ", "Sara"},
+                                      {" Sara Jan ", "Sara Jan"}}) {
+        SCOPED_TRACE(typed);
+        Open("tennis");
+        Menu().usernameInput->text = typed;
+        Menu().OnSetUsername();
+        if (*sent == '\0') {
+            EXPECT_EQ(Menu().infoTxt->text, Localized("MoreThan3Letters"));
+            EXPECT_THAT(server.TakeRequests(), testing::IsEmpty());
+        } else {
+            WaitFor([] { return Menu().lbPanel->IsActive(); });
+            EXPECT_EQ(session.Platform().settings.GetString("username"), sent);
+            EXPECT_EQ(MyNakama::instance->session->username, sent);
+        }
+        session.GetWorld().Scenes().Load(kMenuSceneIndex);
+        session.Pass(1);
+        session.Platform().settings.DeleteKey("username");
+    }
+}
+
+TEST_F(LeaderboardTest, TheWaitCanBeLeftAndWhatComesAfterIsNotShown) {
+    server.SetFault(TestServer::Fault::Slow);
+    session.Platform().settings.SetString("username", "Sara");
+    Open("tennis");
+    EXPECT_TRUE(Menu().waitPop->IsActive());
+    session.Tap("close");
+    WaitFor([] { return !Menu().waitPop->IsActive(); });
+    const auto& events = session.Platform().analytics.Recent();
+    WaitFor([&] { return std::count(events.begin(), events.end(), "LB:GetSuccesstennis") == 1; });
+    session.Pass(1);
+    EXPECT_FALSE(Menu().lbPanel->IsActive());
+    EXPECT_FALSE(Menu().waitPop->IsActive());
+
+    session.Tap("leaderboard");
+    EXPECT_TRUE(Menu().lbPanel->IsActive()) << "the list came all the same, for the next time";
+}
+
+// Else the name pop-up came back after each message, as if the next try could go otherwise.
+TEST_F(LeaderboardTest, WithTheServerGoneTheNamePopupGivesWayToAMessageThatSaysSo) {
+    server.Stop();
+    Open("tennis");
+    Menu().usernameInput->text = "Sara";
+    session.Tap("username.ok");
+    WaitFor([] { return Menu().popInfo->IsActive(); });
+    EXPECT_EQ(Menu().infoTxt->text, Localized("ServerDown"));
+    session.Tap("info.ok");
+    session.Pass(1);
+    for (const Handle<Object>& popup : {Menu().popInfo, Menu().popUsername, Menu().waitPop, Menu().lbPanel}) {
+        EXPECT_FALSE(popup->IsActive()) << popup->name;
+    }
+    EXPECT_FALSE(session.Platform().settings.HasKey("username"));
 }
 
 TEST_F(LeaderboardTest, ALateListBelongsToItsOwnGameAndItsOwnMenu) {
@@ -168,8 +225,14 @@ TEST(TryServer, MarksThePlayersRowWhereverItIsAndWhateverItIsCalled) {
               (BoardRow{"13", "Sara", "5", true}));
     EXPECT_EQ(run({.name = "Rival 1", .score = {{"tennis", 950}}}).info, "UsernameTaken");
     const playtest::OnlineReport renamed = run({.name = "Sarah"});
-    EXPECT_EQ(renamed.rows.at(3), (BoardRow{"4", "Sara", "950", true}));
+    // The server keeps the record's former name until it improves; the player sees the one they chose.
+    EXPECT_EQ(renamed.rows.at(3), (BoardRow{"4", "Sarah", "950", true}));
     EXPECT_EQ(renamed.rows.at(9), (BoardRow{"10", "Rival 4", "400", false}));
+    EXPECT_THAT(renamed.failure, testing::IsEmpty());
+
+    const playtest::OnlineReport missing = playtest::TryServer(server.Settings(), {.board = "nosuchgame"});
+    EXPECT_EQ(missing.info, "NoLeaderboard");
+    EXPECT_THAT(missing.failure, testing::HasSubstr("nosuchgame"));
 }
 
 }  // namespace
