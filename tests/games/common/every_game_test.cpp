@@ -153,7 +153,7 @@ TEST(EveryRally, LogsOnlyItsOwnLines) {
         bool logsDraws, logsRunToService;
     };
     const Case cases[] = {
-        {"pingpong", 0, true, false}, {"tennis", 4, false, false}, {"headball", 1, false, true}};
+        {"pingpong", 3, true, false}, {"tennis", 4, false, false}, {"headball", 1, false, true}};
     const auto count = [](const std::string& log, const std::string& line) {
         long lines = 0;
         for (std::size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++lines;

@@ -17,23 +17,10 @@ void RallyBall::OnStart() {
 }
 
 void RallyBall::OnUpdate() {
-    if (!_isMoving) return WaitForServe();
+    if (!_isMoving) return;
     MoveShadow();
     ApplyZoneRules();
     if (_isMoving && deadBall_.HasDied(*_rg)) Restart();
-}
-
-void RallyBall::WaitForServe() {
-    const float patience = controller->secondsToServe;
-    const bool waiting =
-        IsVersus() && patience > 0 && controller->IsPlaying() && _canHit && CourtPosition() == _startPos;
-    waitedForServe_ = waiting ? waitedForServe_ + Time().Delta() : 0;
-    if (waitedForServe_ < patience) return;
-    waitedForServe_ = 0;
-    controller->pulsingPos->SetActive(false);
-    controller->OnServeTaken();
-    Rest(oppServicePos);
-    OnOpponentToServe();
 }
 
 Vec3 RallyBall::Velocity() const {

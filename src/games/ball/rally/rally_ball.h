@@ -87,8 +87,6 @@ protected:
     Decision _opponentHitFailSuccess = Decision::Miss;
 
 private:
-    // Hands a serve that the player keeps waiting in a match to the opponent, once it has waited long enough.
-    void WaitForServe();
     Sequence PlayerHitSequence(float windUp);
     Sequence OpponentHitSequence(bool isService);
     void Fly(bool byPlayer);
@@ -101,7 +99,6 @@ private:
     SequenceHandle _hitBack;
     float _opponentFailChance = 0;
     DeadBallWatch deadBall_;
-    float waitedForServe_ = 0;
 };
 
 }  // namespace trellis::rally

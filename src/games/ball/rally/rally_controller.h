@@ -15,17 +15,12 @@ public:
     // The ball calls these after each hit of the player's and after each lost rally.
     virtual void CorrectHit();
     virtual void OutBall();
-    // In a match, the opponent has taken a serve that the player kept waiting.
-    virtual void OnServeTaken() {}
 
     std::vector<GameEnvironment> enviros;  // One for each level.
     // Marks where to meet a waiting ball.
     Handle<Object> pulsingPos;
     int _currentHit = 0;
     float _initTimeScale = 1;
-    // In a match, the scaled seconds that the ball waits for the player's serve before the opponent takes it
-    // (0 for ever), so that someone who stands still loses the match rather than drawing it.
-    float secondsToServe = 3;
 
 protected:
     // Sets the level's time scale and the music's pitch, and starts the timer.

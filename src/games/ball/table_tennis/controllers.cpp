@@ -29,12 +29,6 @@ void TableTennisController::StartCheckSwing() {
     if (!_gameEnded) serveCheck_ = Run(CheckServe());
 }
 
-// The opponent's serve must not be met by the player's.
-void TableTennisController::OnServeTaken() {
-    serveCheck_.Stop();
-    served = true;
-}
-
 void TableTennisController::CorrectHit() {
     _added = !_added;
     if (_added) ++_currentHit;

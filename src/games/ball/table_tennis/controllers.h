@@ -19,7 +19,6 @@ public:
     void EndTime() override;
     void CorrectHit() override;
     void OutBall() override;
-    void OnServeTaken() override;
 
     // Waits for a serve, in place of any earlier wait.
     void StartCheckSwing();

@@ -29,11 +29,6 @@ constexpr float kMarkerZ = 0.01F;
 constexpr float kAccuracy = 3;
 constexpr float kTutorialAccuracy = 1.25F;
 
-// The scaled seconds that the lesson's ball waits for the racquet before it drops on past the player, who
-// then loses the rally: someone who never meets it loses the match rather than holding it at a draw.
-constexpr float kLessonPatience = 6;
-constexpr float kPassingSpeed = 4;
-
 // A shot draws an extra impulse; the harder it is, the lower it is aimed.
 struct Shot {
     float mostExtra;
@@ -102,23 +97,13 @@ void TableTennisBall::MeetOpponent() {
 void TableTennisBall::MeetPlayer() {
     if (showTutorial && !std::exchange(tutorialStarted, true)) {
         inTutorial = true;
-        lessonWaited_ = 0;
         Freeze();
         SetStartPos();
     }
     PlayerHit(showTutorial);
-    if (inTutorial && _canHit) WaitForLesson();
     if (!_canHit || CourtPosition().z >= 0) return;
     _canHit = false;
     if (std::exchange(inTutorial, false)) SetStartPos();
-}
-
-void TableTennisBall::WaitForLesson() {
-    if (_rg->useGravity) return;
-    lessonWaited_ += Time().Delta();
-    if (lessonWaited_ < kLessonPatience) return;
-    _rg->useGravity = true;
-    _rg->velocity = {0, 0, -kPassingSpeed};
 }
 
 void TableTennisBall::LaunchPlayerShot() {

@@ -56,8 +56,6 @@ private:
 
     void MeetOpponent();
     void MeetPlayer();
-    // Lets the lesson's ball go by once it has waited long enough.
-    void WaitForLesson();
     void Shoot(float extra, float aimX, float aimZ);
 
     float raquetAccuracy = 3;
@@ -65,7 +63,6 @@ private:
     bool _hasGroundHit = true;
     // The opponent never misses the first return after a serve.
     bool _opponentMustHit = true;
-    float lessonWaited_ = 0;
 };
 
 }  // namespace trellis::TableTennis

@@ -7,8 +7,8 @@
 namespace trellis::TableTennis {
 namespace {
 
-constexpr int kHandVersusLevel = 0;
 constexpr int kAvatarLevel = 2;
+constexpr int kAvatarVersusLevel = 3;
 constexpr int kHandScoreLevel = 4;
 
 class TablePlay : public GamePlay {
@@ -66,11 +66,11 @@ TEST(TableTennis, TheStreakCountsEveryOtherHitAndARacquetOutOfLineLosesIt) {
 
 TEST(TableTennis, TheOpponentReturnsEveryServeButNotEveryBall) {
     for (const std::uint32_t seed : {1, 2, 3, 4, 5, 6}) {
-        TablePlay play(kHandVersusLevel, seed);
+        TablePlay play(kAvatarVersusLevel, seed);
         int returns = 0;
         play.ball.OnOppHit.Connect(play.game, [&](float) { ++returns; });
-        ASSERT_TRUE(play.PassWithRacquetAt(
-            0, [&] { return play.Hud().PlayerPoints() == 1; }, 70));
+        play.UseBot(MakeBotFor("pingpong"));
+        ASSERT_TRUE(play.PassUntil([&] { return play.Hud().PlayerPoints() == 1; }, 80));
         EXPECT_GE(returns, 1);
     }
 }
@@ -88,45 +88,31 @@ TEST(TableTennis, TheTutorialBallWaitsForARacquetThatIsRightOnIt) {
         1, [&] { return play.ball.tutorialFinished; }, 1));
 }
 
-// Were it to wait for ever, the match would end at 0 to 0, a draw and two stars, for one serve.
-TEST(TableTennis, ATutorialBallLeftWaitingGoesByForTheOpponentsPointAndTheNextOneWaitsAgain) {
+// The lesson's ball stays where it stopped until the racquet is right on it, however long that takes, and
+// no point is scored meanwhile.
+TEST(TableTennis, TheTutorialBallWaitsForTheRacquetHoweverLong) {
     TablePlay play(0);
     play.PassWithRacquetAt(
         0, [&] { return play.ball.IsMoving(); }, 1);
     ASSERT_TRUE(play.PassWithRacquetAt(
         2, [&] { return play.ball.inTutorial; }, 15));
+    play.PassWithRacquetAt(
+        4, [] { return false; }, 0.2F);
     const Vec3 waitedAt = play.ball.CourtPosition();
-    EXPECT_TRUE(play.PassWithRacquetAt(
-        4, [&] { return play.Hud().OpponentPoints() == 1; }, 9));
-    EXPECT_EQ(play.Hud().PlayerPoints(), 0);
-    EXPECT_FALSE(play.ball.tutorialFinished);
+    EXPECT_FALSE(play.PassWithRacquetAt(
+        4, [&] { return !play.ball.inTutorial; }, 30));
+    EXPECT_EQ(play.ball.CourtPosition(), waitedAt);
     EXPECT_GT(waitedAt.z, 0);
-
-    ASSERT_TRUE(play.PassWithRacquetAt(
-        0, [&] { return play.game.served; }, 2));
-    EXPECT_TRUE(play.PassWithRacquetAt(
-        4, [&] { return play.ball.inTutorial; }, 15))
-        << "the lesson is given again";
     EXPECT_TRUE(play.PassWithRacquetAt(
         0, [&] { return play.ball.tutorialFinished; }, 1));
-}
-
-// A match that no ball was returned in is lost, whoever serves it.
-TEST(TableTennis, TheFirstMatchIsLostByThoseWhoReturnNothing) {
-    for (const std::string body : {"idle", "server"}) {
-        for (const std::uint32_t seed : {1, 2, 3}) {
-            const playtest::PlayReport report =
-                playtest::Play({.id = "pingpong", .level = kHandVersusLevel, .seed = seed, .body = body});
-            ASSERT_TRUE(report.stars.has_value()) << body << ", " << seed;
-            EXPECT_EQ(*report.stars, 1) << body << ", " << seed << ": " << report.score;
-        }
-    }
+    EXPECT_EQ(play.game._currentHit, 1);
 }
 
 TEST(TableTennis, ADeadBallIsServedAgainWithNoPoint) {
-    TablePlay play(kHandVersusLevel);
-    ASSERT_TRUE(play.PassWithRacquetAt(
-        0, [&] { return play.ball.IsMoving(); }, 1));
+    TablePlay play(kAvatarVersusLevel);
+    play.UseBot(MakeBotFor("pingpong"));
+    ASSERT_TRUE(play.PassUntil([&] { return play.ball.IsMoving(); }, 3));
+    play.UseBot(nullptr);
     play.Pass(0.2F);
     play.ball.object.SetLocalPosition({0, 6, 25});
     play.ball.object.Require<Rigidbody>().Stop();
@@ -134,25 +120,24 @@ TEST(TableTennis, ADeadBallIsServedAgainWithNoPoint) {
     EXPECT_TRUE(play.ball.CanHit());
     EXPECT_EQ(play.Hud().PlayerPoints() + play.Hud().OpponentPoints(), 0);
     EXPECT_FALSE(play.game.served);
-    EXPECT_TRUE(play.PassWithRacquetAt(
-        0, [&] { return play.ball.IsMoving(); }, 1));
+    play.UseBot(MakeBotFor("pingpong"));
+    EXPECT_TRUE(play.PassUntil([&] { return play.ball.IsMoving(); }, 3));
 }
 
-// Were the serve check still waiting, the racquet over the ball would serve it back from the far end.
-TEST(TableTennis, AServeThatIsKeptWaitingIsTheOpponentsAndTheRacquetCannotTakeItBack) {
-    TablePlay play(kHandVersusLevel);
+// In the match as in a streak the ball waits at its start, with its marker, until the racquet serves it.
+TEST(TableTennis, TheBallWaitsForThePlayersServeInAMatch) {
+    TablePlay play(kAvatarVersusLevel);
+    const Vec3 start = play.ball.CourtPosition();
+    play.Pass(30);
+    EXPECT_FALSE(play.ball.IsMoving());
+    EXPECT_EQ(play.ball.CourtPosition(), start);
+    EXPECT_TRUE(play.game.pulsingPos->IsActive());
+    EXPECT_FALSE(play.game.served);
     int strokes = 0;
     play.ball.OnPlayerHit.Connect(play.game, [&](float) { ++strokes; });
-    const float patience = play.game.secondsToServe / play.game._initTimeScale;
-    play.Pass(patience + 0.5F);
-    ASSERT_FALSE(play.ball.IsMoving());
-    EXPECT_GT(play.ball.CourtPosition().z, TableTennisBall::kFarEndZ - 1);
-    EXPECT_FALSE(play.game.pulsingPos->IsActive());
-    bool served = false;
-    play.ball.OnOppHit.Connect(play.game, [&](float) { served = true; });
-    EXPECT_TRUE(play.PassWithRacquetAt(
-        0, [&] { return served; }, 3));
-    EXPECT_EQ(strokes, 0);
+    play.UseBot(MakeBotFor("pingpong"));
+    EXPECT_TRUE(play.PassUntil([&] { return play.ball.IsMoving(); }, 3));
+    EXPECT_EQ(strokes, 1);
 }
 
 TEST(TableTennis, AHitStillCountingAtTheEndCountsNothing) {

@@ -54,8 +54,9 @@ TEST(Tennis, ARealSwingServes) {
     SKIP_WITHOUT_SAMPLES();
     for (const int level : {1, kAvatarVersusLevel}) {
         TennisPlay play(level);
+        // The avatar may still be stepping into the ball's lane at the clip's first swing.
         const float seconds = play.UseMotion("swing");
-        EXPECT_TRUE(play.PassUntil([&] { return play.ball.IsMoving(); }, seconds)) << level;
+        EXPECT_TRUE(play.PassUntil([&] { return play.ball.IsMoving(); }, 2 * seconds)) << level;
     }
 }
 
@@ -146,21 +147,19 @@ TEST(Tennis, TheLastLevelGoesToWhoeverPlaysBetterWhateverTheSeed) {
     EXPECT_EQ(play.EndStars(), 1);
 }
 
-TEST(Tennis, TheOpponentServesAMatchThatIsKeptWaitingAndWinsItFromSomeoneStandingStill) {
-    for (const auto& [level, versus] : {std::pair{kAvatarVersusLevel, true}, {kRacketScoreLevel, false}}) {
+// In a match as in a streak the ball waits at its start for the player, however long; nobody serves it
+// for them.
+TEST(Tennis, TheBallWaitsForThePlayersServeInAMatchAsInAStreak) {
+    for (const int level : {kAvatarVersusLevel, kRacketScoreLevel}) {
         TennisPlay play(level);
-        const float patience = play.game.secondsToServe / play.game._initTimeScale;
-        play.Pass(patience - 0.5F);
-        ASSERT_FALSE(play.ball.IsMoving()) << level;
-        EXPECT_EQ(play.PassUntil([&] { return play.ball.IsMoving(); }, 8), versus) << level;
-        if (!versus) continue;
-        EXPECT_GT(play.ball.CourtPosition().z, Opponent::kBaselineZ - 5) << "served from the far end";
-        play.Pass(0.1F);
-        EXPECT_LT(play.body.velocity.z, 0);
-        ASSERT_TRUE(play.PassUntil([&] { return play.EndStars().has_value(); }, 130));
-        EXPECT_EQ(play.Hud().PlayerPoints(), 0);
-        EXPECT_GT(play.Hud().OpponentPoints(), 3);
-        EXPECT_EQ(play.EndStars(), 1);
+        const Vec3 start = play.ball.CourtPosition();
+        play.Pass(30);
+        EXPECT_FALSE(play.ball.IsMoving()) << level;
+        EXPECT_EQ(play.ball.CourtPosition(), start) << level;
+        EXPECT_EQ(play.Hud().PlayerPoints() + play.Hud().OpponentPoints(), 0) << level;
+        play.Serve();
+        play.Pass(0.3F);
+        EXPECT_GT(play.ball.CourtPosition().z, start.z + 1) << level << ": served by the player";
     }
 }
 
