@@ -1,3 +1,4 @@
+#include "bots/support/scripted.h"
 #include "games/action/bubbles/bathroom.h"
 #include "games/action/bubbles/player.h"
 #include "games/action/bubbles/ptb_bubble.h"
@@ -47,6 +48,44 @@ private:
         return lowest;
     }
 };
+
+// Players who do not play. None looks at a bubble.
+constexpr float kAcross = 400;
+[[maybe_unused]] const bool offered =
+    // Steps from one side of the picture to the other every 1.5 s with the arms at rest.
+    bots::OfferScripted(
+        "bubbles", "stepper",
+        [](float t, platform::BodyIntent& body) { body.x = kAcross * bots::Alternate(t, 1.5F); }) &&
+    // Both hands together sweep a slow figure-eight over the whole picture, and the body sways along.
+    bots::OfferScripted("bubbles", "eight",
+                        [](float t, platform::BodyIntent& body) {
+                            const float turn = 2 * kPi * t / 8;
+                            body.x = kAcross * std::sin(turn);
+                            const Vec2 hand{body.x + 200 * std::sin(turn), 40 + 340 * std::sin(2 * turn)};
+                            body.leftArm = body.rightArm = {.hand = hand, .speed = 1500};
+                        }) &&
+    // Walks to and fro across the picture without a stop, the hands held low before the body.
+    bots::OfferScripted("bubbles", "pacer",
+                        [](float t, platform::BodyIntent& body) {
+                            body.x = kAcross * bots::Triangle(t, 6);
+                            body.leftArm = {.fromShoulder = Vec2(60, -260), .speed = 1500};
+                            body.rightArm = {.fromShoulder = Vec2(-60, -260), .speed = 1500};
+                        }) &&
+    // Steps to and fro a little faster, with both arms held out to the sides and a little up.
+    bots::OfferScripted("bubbles", "spreader",
+                        [](float t, platform::BodyIntent& body) {
+                            body.x = kAcross * bots::Alternate(t, 1.25F);
+                            body.leftArm = {.fromShoulder = Vec2(-300, 150), .speed = 1500};
+                            body.rightArm = {.fromShoulder = Vec2(300, 150), .speed = 1500};
+                        }) &&
+    // Kicks out a foot to each side in turn and waves both hands overhead, on the spot.
+    bots::OfferScripted("bubbles", "kicker", [](float t, platform::BodyIntent& body) {
+        const float side = bots::Alternate(t, 1);
+        (side > 0 ? body.rightFoot : body.leftFoot) = Vec2(side * 300, -380);
+        const float wave = 250 * std::sin(2 * kPi * t / 2);
+        body.leftArm = {.hand = Vec2(wave - 150, 420), .speed = 2000};
+        body.rightArm = {.hand = Vec2(wave + 150, 420), .speed = 2000};
+    });
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "bots/support/scripted.h"
 #include "bots/support/sight.h"
 #include "games/ball/table_tennis/controllers.h"
 #include "playtest/bot.h"
@@ -72,6 +73,20 @@ private:
 
 [[maybe_unused]] const bool offered =
     OfferPlayer("pingpong", "server", [] { return std::make_unique<Server>(); });
+
+// Players who never watch the ball.
+[[maybe_unused]] const bool sweepers =
+    // The bat wipes from side to side over the table without a stop.
+    bots::OfferScripted("pingpong", "wiper",
+                        [](float t, platform::BodyIntent& body) {
+                            body.rightArm = {.hand = Vec2(560 * bots::Triangle(t, 1.5F), kHandY)};
+                        }) &&
+    // Steps from side to side every 1.5 s, the bat held out before the body, and swings it up each time.
+    bots::OfferScripted("pingpong", "stepper", [](float t, platform::BodyIntent& body) {
+        body.x = 300 * bots::Alternate(t, 1.5F);
+        const bool up = std::fmod(t, 1.5F) < 0.4F;
+        body.rightArm = {.fromShoulder = up ? Vec2(80, 250) : Vec2(120, -150)};
+    });
 
 }  // namespace
 

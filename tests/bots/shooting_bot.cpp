@@ -1,4 +1,5 @@
 #include "bots/support/aim.h"
+#include "bots/support/scripted.h"
 #include "bots/support/sight.h"
 #include "games/action/shooting_gallery/targets.h"
 #include "playtest/bot.h"
@@ -58,6 +59,29 @@ private:
     Hand left_{.side = -1};
     Hand right_{.side = 1};
 };
+
+// Players who do not aim. None looks at a target.
+[[maybe_unused]] const bool offered =
+    // Both hands circle fast before the chest.
+    bots::OfferScripted("shooting", "circler",
+                        [](float t, platform::BodyIntent& body) {
+                            const Vec2 round = 110.F * Vec2(std::cos(4 * kPi * t), std::sin(4 * kPi * t));
+                            body.leftArm = {.hand = Vec2(-70, 200) + round};
+                            body.rightArm = {.hand = Vec2(70, 200) - round};
+                        }) &&
+    // The arms sweep from side to side across the whole gallery, one high and one low.
+    bots::OfferScripted("shooting", "sweeper",
+                        [](float t, platform::BodyIntent& body) {
+                            const float across = 430 * std::sin(2 * kPi * t / 3);
+                            body.leftArm = {.hand = Vec2(-across, 120), .speed = 2500};
+                            body.rightArm = {.hand = Vec2(across, 420), .speed = 2500};
+                        }) &&
+    // Both hands comb the gallery row by row, as a scanner would.
+    bots::OfferScripted("shooting", "comber", [](float t, platform::BodyIntent& body) {
+        const float y = 270 + 250 * bots::Triangle(t, 10);
+        body.leftArm = {.hand = Vec2(-220 + 200 * bots::Triangle(t, 1.6F), y), .speed = 2500};
+        body.rightArm = {.hand = Vec2(220 - 200 * bots::Triangle(t, 1.6F), 540 - y), .speed = 2500};
+    });
 
 }  // namespace
 

@@ -31,6 +31,27 @@ private:
     Vec3 offset_;
 };
 
+// A hand pops only once it is raised above the waist, as the hint's raised hand shows: arms that hang at the
+// sides, as a player's do who walks to and fro without looking, pop nothing. Its halo is faint meanwhile.
+class RaisedHand : public Component {
+public:
+    RaisedHand(const Object& hips, SpriteRenderer& halo) : hips_(hips), halo_(halo) {}
+
+    void OnLateUpdate() override {
+        const bool raised = object.Position().y > hips_.Position().y + kAboveHips * Player::kHeight;
+        object.Require<CircleCollider2D>().SetEnabled(raised);
+        halo_.color.a = raised ? 1 : kLoweredAlpha;
+    }
+
+private:
+    // Of the figure's height: about the navel.
+    static constexpr float kAboveHips = 0.08F;
+    static constexpr float kLoweredAlpha = 0.3F;
+
+    const Object& hips_;
+    SpriteRenderer& halo_;
+};
+
 // With a halo in the colour of the bubbles that it is good for.
 Object& AddLimb(Object& scene, const char* tag, Object& joint, Color color) {
     Object& limb = scene.AddChild(tag);
@@ -69,7 +90,9 @@ void BuildPlayer(Object& scene) {
                                                 .smoothing = 0.09F});
     for (const Figure::Side* side : {&figure.left, &figure.right}) {
         AddLimb(scene, "Foot", *side->foot, kBlue);
-        AddLimb(scene, "Hand", *side->hand, kGreen).layer = kHandLayer;
+        Object& hand = AddLimb(scene, "Hand", *side->hand, kGreen);
+        hand.layer = kHandLayer;
+        hand.Add<RaisedHand>(*figure.hips, hand.Child(0).Require<SpriteRenderer>());
     }
 }
 

@@ -24,7 +24,8 @@ namespace {
 
 using namespace art;
 
-constexpr ReqScores kStars{{9, 16, 23}};
+// Near all of the thirty: walking to and fro with the arms held up kicks and pops as many as 26.
+constexpr ReqScores kStars{{12, 20, 27}};
 constexpr Vec3 kSpawnPoint{0, 6.6F, -4};
 constexpr float kBubbleRadius = 1.05F;
 // A bubble sinks 2.1 units a second, and a kick lifts it to the height of the figure's head.

@@ -25,9 +25,10 @@ constexpr float kPieceMass = 18;
 constexpr float kLongestTravel = 4;
 constexpr float kRiseDepth = 2.6F;
 constexpr float kRiseSeconds = 0.5F;
-constexpr float kRestockSeconds = 2.6F;
+constexpr float kRestockSeconds = 5;
 constexpr int kPieceOrder = 20;
 constexpr char kBalloon = 'b';
+constexpr char kGap = '.';
 
 struct Kind {
     Sprite sprite;
@@ -161,6 +162,7 @@ int FillSet(Object& set, const Layout& layout, const std::map<char, Kind>& kinds
             const float lane = kRowWidth / static_cast<float>(letters.size());
             const float x = lane * (static_cast<float>(i) + 0.5F) - kRowWidth / 2;
             const float travel = std::min(lane - kTargetSize, kLongestTravel);
+            if (letters[i] == kGap) continue;
             set.AddChild("Slot", kRows[row] + Vec3(x, 0, 0))
                 .Add<Slot>(kinds.at(letters[i]), letters[i] == kBalloon, travel, level, restocks);
         }

@@ -19,11 +19,11 @@ inline constexpr Layout kFirstSets[] = {{"", "oooo", ""},
                                         {"ggg", "bb", "ttt"},
                                         {"ffff", "ooo", "ff"},
                                         {"bgbgb", "dd", "otto"}};
-inline constexpr Layout kPond[] = {{"dodo", "fff", "dddd"}};
+inline constexpr Layout kPond[] = {{"do..od", "f....f", "dd..dd"}};
 inline constexpr Layout kMiddleSets[] = {{"oo", "ttt", "oo"},    {"bbbb", "gg", "ttt"},
                                          {"ddd", "ooo", "ddd"},  {"gbg", "ffff", "oto"},
                                          {"tt", "bgbg", "dfdf"}, {"obo", "dtfd", "ggg"}};
-inline constexpr Layout kSnowfield[] = {{"bgb", "tot", "fdf"}};
+inline constexpr Layout kSnowfield[] = {{"bt..tb", "g....g", "fd..df"}};
 inline constexpr Layout kLastSets[] = {{"ggg", "oo", "ggg"},  {"bbb", "ddd", "fff"},  {"oto", "gbg", "oto"},
                                        {"ff", "bbbb", "dtd"}, {"gog", "tdt", "fbbf"}, {"bgb", "ooo", "dftd"},
                                        {"ggg", "bob", "ggg"}};
@@ -42,9 +42,9 @@ struct Level {
 
 inline constexpr std::array<Level, 5> kLevels{{
     {{{12, 21, 31}}, kFirstSets, 0, 5, 0.8F, art::BackdropTheme::Meadow, art::kBlue, 2, art::kRed},
-    {{{28, 52, 74}}, kPond, 0, 4, 1, art::BackdropTheme::Marsh, art::kGreen, 4.5F, art::kOrange},
+    {{{25, 45, 66}}, kPond, 0, 2, 3, art::BackdropTheme::Marsh, art::kGreen, 4.5F, art::kOrange},
     {{{15, 27, 40}}, kMiddleSets, 1, 3.5F, 1, art::BackdropTheme::Autumn, art::kTeal, 2.6F, art::kPink},
-    {{{28, 52, 75}}, kSnowfield, 0, 3, 1.2F, art::BackdropTheme::Winter, Rgb(0xB4D4FA), 6, art::kTeal},
+    {{{25, 45, 66}}, kSnowfield, 0, 1.8F, 3, art::BackdropTheme::Winter, Rgb(0xB4D4FA), 6, art::kTeal},
     {{{18, 33, 48}}, kLastSets, 1, 2.5F, 1.2F, art::BackdropTheme::Sunset, art::kPurple, 1.6F, art::kBlue},
 }};
 

@@ -17,8 +17,11 @@ struct Level {
 };
 
 inline constexpr std::array<Level, 5> kLevels{{
-    // A match first: against an opponent who misses half of its returns, a short rally wins a point.
-    {false, true, {{1, 2, 3}}, art::Theme::Hall, art::kBlue, art::kRed},
+    // A streak first, at the slowest time scale. As a match against an opponent who misses half of its
+    // returns, a bat swung about without watching the ball won points by chance, and one who stood still held
+    // it at a draw. Chance meets make streaks of a few hits, some 40 points at best; a first-timer's run to
+    // 70 or more.
+    {false, false, {{25, 45, 65}}, art::Theme::Hall, art::kBlue, art::kRed},
     {false, false, {{50, 90, 130}}, art::Theme::Blossom, art::kGreenDark, art::kPink},
     {true, false, {{65, 140, 195}}, art::Theme::Beach, art::kTealDark, art::kOrange},
     {true, true, {{1, 2, 3}}, art::Theme::Autumn, art::kPurple, art::kTeal},

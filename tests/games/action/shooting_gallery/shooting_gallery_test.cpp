@@ -57,8 +57,13 @@ TEST(Shooting, ASightFiresOnceASecondAndReloadsAfterFive) {
     play.gun.activeHand = hand;
     ASSERT_TRUE(play.PassUntil(
         [&] {
-            for (const GalleryTarget* carrier : play.GetWorld().FindAllOfType<GalleryTarget>())
-                if (!carrier->isShot && carrier->FrontShowing) hand.SetPosition(carrier->object.Position());
+            // The level's targets show their backs much of the time: keep one turned to the hand.
+            for (GalleryTarget* carrier : play.GetWorld().FindAllOfType<GalleryTarget>()) {
+                if (carrier->isShot) continue;
+                carrier->FrontShowing = true;
+                carrier->cooldown = 10;
+                hand.SetPosition(carrier->object.Position());
+            }
             return shots.size() == 7;
         },
         12));
