@@ -10,6 +10,7 @@
 #include "frame/hud/hud_builder.h"
 #include "frame/hud/hud_canvas.h"
 #include "frame/hud/hud_readouts.h"
+#include "frame/hud/point_mover.h"
 #include "frame/progress.h"
 #include "support/drawn_area.h"
 #include "support/game_play.h"
@@ -84,6 +85,38 @@ TEST(Hud, AFlyingPointScoresOnArrivalOrWhenThePlayEnds) {
     play.Pass(5);
     EXPECT_EQ(play.Hud().Score(), 10);
     EXPECT_EQ(play.EndStars(), 1);
+}
+
+// Its way is a hop: straight on to the star, and lowered or raised by an arc whose height is drawn between
+// the point's bounds.
+TEST(Hud, AFlyingPointHopsToTheStarByAHeightBetweenItsBounds) {
+    GamePlay play("plain", 0, WithPlainGame());
+    HudCanvas& hud = play.Hud();
+    std::vector<float> heights;
+    for (int flight = 0; flight < 6; ++flight) {
+        hud.GiveStar({300, -100, 0}, 1, true, 1);
+        const Handle<PointMover> point = hud.object.GetInChildren<PointMover>();
+        point->_jumpPower1 = -40;
+        point->_JumpPower2 = -160;
+        const Vec3 from = point->object.LocalPosition();
+        const Vec3 to = hud.starLocalPos->LocalPosition();
+        std::optional<float> height;
+        for (int frame = 0; frame < 300 && point && point->object.LocalPosition() != to; ++frame) {
+            play.Step();
+            const Vec3 at = point->object.LocalPosition();
+            const float share = (at.x - from.x) / (to.x - from.x);
+            if (share < 0.2F || share > 0.8F) continue;
+            const float raised = (at.y - Lerp(from.y, to.y, share)) / (4 * share * (1 - share));
+            if (!height) height = raised;
+            EXPECT_NEAR(raised, *height, 0.5F) << "one arc, at " << share;
+        }
+        ASSERT_TRUE(height.has_value());
+        heights.push_back(*height);
+        play.Pass(2.1F);
+    }
+    EXPECT_THAT(heights, testing::Each(testing::AllOf(testing::Ge(-160.5F), testing::Le(-39.5F))));
+    EXPECT_GT(std::ranges::max(heights) - std::ranges::min(heights), 20) << "drawn anew for each";
+    EXPECT_EQ(hud.Score(), 6);
 }
 
 // A wall in front of the camera, `width` wide, its left edge at x = `left` where the camera looks.

@@ -74,10 +74,14 @@ Text& Badge(Object& parent, std::string text, const BadgeOptions& options) {
     plate.Add<Image>(PlateShape(options.color));
     const float height = options.size.y;
     const float iconRoom = options.icon ? height * 0.6f : 0;
+    const float side = options.iconAtEnd ? -1 : 1;
     if (options.icon)
-        Icon(plate, options.icon, {.at = {height * 0.3f, 0}, .size = height * 1.2f, .anchor = anchor::kLeft});
+        Icon(plate, options.icon,
+             {.at = {options.iconAtEnd ? -height * 0.1f : height * 0.3f, 0},
+              .size = height * 1.2f,
+              .anchor = options.iconAtEnd ? anchor::kRight : anchor::kLeft});
     return Label(plate, std::move(text),
-                 {.at = {iconRoom / 2, 0},
+                 {.at = {side * iconRoom / 2, 0},
                   .size = {options.size.x - iconRoom - height * 0.55f, height},
                   .textSize = height * 0.62f,
                   .outline = Deeper(options.color, 0.68f)});

@@ -103,7 +103,8 @@ struct BadgeOptions {
     Vec2 size{220, 84};
     Vec2 anchor{0.5f};
     Color color = kPanelDark;
-    Sprite icon;  // Overlaps the left end.
+    Sprite icon;             // Overlaps the left end,
+    bool iconAtEnd = false;  // or stands centred on the right one.
 };
 
 // A read-out such as a score or a timer. Returns its text, whose parent is the capsule.

@@ -57,14 +57,16 @@ void BuildStarBar(HudCanvas& hud, HudReadouts& readouts, bool graded) {
                           .anchor = anchor::kTop,
                           .color = art::kSilver});
     }
-    // The flying points land on the star at its left end, clear of the digits.
+    // The flying points hop onto the star on its right end, before the bar: as they come from the scene below
+    // and mostly from its right, their way does not pass over the digits.
     Text& total = art::Badge(score, "",
                              {.name = "Total",
                               .at = {hud_layout::kScoreBadgeSize.x / 2, 0},
                               .size = hud_layout::kScoreBadgeSize,
                               .anchor = anchor::kLeft,
                               .color = art::kOrangeDark,
-                              .icon = art::glyph::kGoldStar});
+                              .icon = art::glyph::kGoldStar,
+                              .iconAtEnd = true});
     readouts.total = Localize(total);
     hud.starPos = *total.object.Parent()->Find("Icon");
     hud.starLocalPos = hud.object.AddChild("Landing");
@@ -100,7 +102,7 @@ void BuildMarkers(HudCanvas& hud, HudReadouts& readouts, bool graded) {
     if (graded) {
         // Just past the score, under the star bar's start, clear of the game's counters below the home
         // button.
-        const Vec2 at{hud_layout::kScoreBadgeSize.x + 16 + size.x / 2,
+        const Vec2 at{hud_layout::kScoreBadgeSize.x + hud_layout::kScoreToBar + size.x / 2,
                       -hud_layout::kScoreBadgeSize.y / 2 - size.y / 2 - 6};
         hud._scorePlus = BuildMarker(*hud.starScoreUI, "+", art::kGood, at, anchor::kLeft);
         hud._scoreMinus = BuildMarker(*hud.starScoreUI, "−", art::kBad, at, anchor::kLeft);
@@ -163,9 +165,9 @@ void BuildNotice(HudCanvas& hud) {
 void BuildFlyingPoint(Object& point) {
     auto& mover = point.Add<PointMover>();
     mover._coin_Icon = art::Star(point, {.size = 110}).object;
-    // Deep enough to pass below the score's digits and the marker of a change beneath the star bar.
-    mover._dip1 = 420;
-    mover._dip2 = 500;
+    // Always a dip, which brings it up into the star: a hop upwards would leave the screen's top.
+    mover._jumpPower1 = -100;
+    mover._JumpPower2 = -220;
 }
 
 void BuildCelebration(Object& effect) {

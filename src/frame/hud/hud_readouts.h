@@ -15,7 +15,9 @@ inline constexpr Vec2 kScoreBadgeSize{250, 88};
 inline constexpr float kStarBarLength = 740;
 // The stars stand on the bar; the last, at its end, stands out of it by half its size.
 inline constexpr float kBarStarSize = 72;
-inline constexpr Vec2 kTopBarSize{kScoreBadgeSize.x + 16 + kStarBarLength + kBarStarSize / 2, 92};
+// Between the score and the bar, where the score's star stands on the score's end.
+inline constexpr float kScoreToBar = 32;
+inline constexpr Vec2 kTopBarSize{kScoreBadgeSize.x + kScoreToBar + kStarBarLength + kBarStarSize / 2, 92};
 inline constexpr Vec2 kColumnBadgeSize{210, 76};
 inline constexpr Vec2 kMarkerSize{128, 68};
 // From the screen's edges to what the home button and the column, with the icons that stand out of their

@@ -27,17 +27,16 @@ void PointMover::Set(Vec3 pos, Object& target, Object& holder, int point, float 
     tween::PunchScale(*_coin_Icon, Vec3(1), kPopSeconds).OnComplete(*this, [this] { Hop(); });
 }
 
-Vec3 PointMover::Along(Vec3 from, Vec3 to, float dip, float share) {
-    const Vec3 bend = to - Vec3(0, dip, 0);
-    const float rest = 1 - share;
-    return rest * rest * from + 2 * share * rest * bend + share * share * to;
+// As the local jump goes: straight on, and raised by an arc of that height.
+Vec3 PointMover::Along(Vec3 from, Vec3 to, float power, float share) {
+    return glm::mix(from, to, share) + kUp * (4 * power * share * (1 - share));
 }
 
 bool PointMover::WayCrosses(Vec3 from, const Bounds& box) const {
     const Vec3 to = target_->LocalPosition();
-    for (const float dip : {_dip1, _dip2}) {
+    for (const float power : {_jumpPower1, _JumpPower2}) {
         for (int step = 0; step <= kWaySteps; ++step) {
-            const Vec3 at = Along(from, to, dip, static_cast<float>(step) / kWaySteps);
+            const Vec3 at = Along(from, to, power, static_cast<float>(step) / kWaySteps);
             if (std::abs(at.x - box.Center().x) < box.Extents().x &&
                 std::abs(at.y - box.Center().y) < box.Extents().y)
                 return true;
@@ -74,21 +73,18 @@ bool PointMover::KeepClearOf(const Bounds& box, const Bounds& area) {
 }
 
 void PointMover::Hop() {
-    const Vec3 from = object.LocalPosition();
-    const float dip = Random().Range(_dip1, _dip2);
+    const float power = Random().Range(_jumpPower1, _JumpPower2);
     const float seconds = Random().Range(_cycleLength1, _cycleLength2);
-    const float scale = _coin_Icon->LocalScale().x;
-    // The target is followed to the end, as the HUD lays itself out again when the screen changes, and the
-    // icon grows or shrinks to the holder's size, which a narrow screen makes smaller.
-    tween::Custom(object, seconds,
-                  [this, from, dip, scale](float share) {
-                      object.SetLocalPosition(Along(from, target_->LocalPosition(), dip, share));
-                      const float landing = RectTransform::Of(*holder_).Size().x * holder_->WorldScale().x /
-                                            (RectTransform::Of(*_coin_Icon).Size().x * object.WorldScale().x);
-                      _coin_Icon->SetLocalScale(Lerp(scale, landing, share));
-                  })
+    tween::LocalJump(object, target_->LocalPosition(), power, 1, seconds)
         .SetEase(Ease::InCubic)
         .OnComplete(*this, [this] { Arrive(); });
+    // On its way the icon grows or shrinks to the holder's size, which a narrow screen makes smaller.
+    const float scale = _coin_Icon->LocalScale().x;
+    tween::Custom(*_coin_Icon, seconds, [this, scale](float share) {
+        const float landing = RectTransform::Of(*holder_).Size().x * holder_->WorldScale().x /
+                              (RectTransform::Of(*_coin_Icon).Size().x * object.WorldScale().x);
+        _coin_Icon->SetLocalScale(Lerp(scale, landing, share));
+    }).SetEase(Ease::InCubic);
 }
 
 void PointMover::Arrive() {

@@ -5,9 +5,8 @@
 
 namespace trellis {
 
-// A point that swoops to the star bar and is added to the HUD's score when it gets there, 1.65 to 3.65
-// scaled seconds after Set. It comes up to its target from below, so that whatever stands beside the target
-// in the HUD's top row, such as the score's digits, is never passed over.
+// A point that hops to the star bar and is added to the HUD's score when it gets there, 1.65 to 3.65 scaled
+// seconds after Set.
 class PointMover : public Component {
 public:
     // `pos` is in canvas units from the screen's middle, which are the world units of a canvas, and not
@@ -22,16 +21,16 @@ public:
     void LandNow();
 
     Handle<Object> _coin_Icon;
+    // Bounds of the hop's seconds.
     float _cycleLength1 = 1;
     float _cycleLength2 = 3;
-    // How far below the target its way bends, at least and at most.
-    float _dip1 = 1;
-    float _dip2 = 1;
+    // Bounds of the hop's height, in the units of `pos`; below 0 it dips.
+    float _jumpPower1 = 1;
+    float _JumpPower2 = -1;
 
 private:
-    // Along a curve from `from` to `to`, bent towards a point `dip` below `to`, so that it rises straight
-    // into `to` at the end; `share` runs from 0 to 1.
-    static Vec3 Along(Vec3 from, Vec3 to, float dip, float share);
+    // Where a hop of that height from `from` to `to` is when `share` of it has passed, from 0 to 1.
+    static Vec3 Along(Vec3 from, Vec3 to, float power, float share);
     // Whether an icon that far round its centre touches `box` anywhere on its way from `from`.
     bool WayCrosses(Vec3 from, const Bounds& box) const;
     void Hop();
