@@ -59,8 +59,8 @@ Object& BuildModulePlaceholder(Object& scene, const GameSetup& setup) {
 
 // Keeps a hint below what the HUD shows along the screen's top, over the same stretch of its width: the star
 // bar or the versus points, the game's counters, the right column and the marker of a change to the score,
-// which shows now and then. Before the star bar shows, as in a race's first moments, a hint may stand in its
-// place.
+// which shows now and then; and below the level's banner while that shows. Before the star bar shows, as in a
+// race's first moments, a hint may stand in its place.
 class BelowTheHud : public Component {
 public:
     BelowTheHud(HudCanvas& hud, RectTransform& rect)
@@ -95,6 +95,10 @@ private:
                 for (const Handle<Object>& box : *boxes) keepBelow(*box, true);
             }
             keepBelow(*readouts->versus->object.Parent(), true);
+        }
+        // A hint that comes while the level's banner shows waits below it rather than over it.
+        if (hud_->_lvlText->object.IsActiveInHierarchy() && !hud_->_lvlText->text.empty()) {
+            keepBelow(hud_->_lvlText->object, true);
         }
         placed_ = {wanted_.x, top - half.y};
         rect_->SetAnchoredPosition(placed_);

@@ -322,7 +322,7 @@ TEST(Hud, OnEveryScreenTheNumbersReadLargeAndNothingCoversThem) {
 
 // A hint near the top stands below whatever the HUD shows over the same stretch of the screen, the marker of
 // a change to the score among them; one lower down stays where the game put it.
-TEST(Hud, AHintStandsBelowTheHudsTopRowAndItsMarkers) {
+TEST(Hud, AHintStandsBelowTheHudsTopRowItsMarkersAndTheLevelsBanner) {
     for (const platform::Screen& screen : kScreens) {
         for (const bool graded : {true, false}) {
             SCOPED_TRACE(testing::Message()
@@ -337,13 +337,17 @@ TEST(Hud, AHintStandsBelowTheHudsTopRowAndItsMarkers) {
                 hints.push_back(&AddHint(hud, "wellDone", {.at = at, .width = 860}).SetActive(true));
             Object& low = AddHint(hud, "wellDone", {.at = {0, -372}}).SetActive(true);
             hud.AnnounceScore(5, {});
+            // The level's banner, which the hints wait below, and which keeps clear of the marker itself.
+            hud._lvlText->text = LocalizedLevel(3);
+            Object& banner = hud._lvlText->object.SetActive(true);
             play.Pass(0.4F);
             ASSERT_TRUE(hud._scorePlus->IsActiveInHierarchy());
+            EXPECT_FALSE(Overlap(banner, *hud._scorePlus));
             Object& counter = *play.GetWorld().Find("Balls");
             for (Object* hint : hints) {
                 for (Object* other :
                      {&*hud._scorePlus, &counter, &*hud.starScoreUI, hud._timerText->object.Parent(),
-                      hud._lvlTextHud->object.Parent(), play.GetWorld().Find("quit")}) {
+                      hud._lvlTextHud->object.Parent(), play.GetWorld().Find("quit"), &banner}) {
                     EXPECT_FALSE(Overlap(*hint, *other))
                         << other->name << " and a hint at " << RectTransform::Of(*hint).AnchoredPosition().y;
                 }

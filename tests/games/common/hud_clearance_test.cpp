@@ -43,7 +43,6 @@ const std::map<std::string, std::string> kNotYetClear{
     {"bicycle", "the bike starts under the inset"},
     {"bodyrace", "the runners pass under the inset"},
     {"driving", "the cars and crates pass under the inset"},
-    {"drums", "the far toms stand under the star bar"},
     {"fly", "the cloud rings pass under the top row"},
     {"football", "a shot passes under the inset"},
     {"forest", "a monster jumps up under the star bar"},

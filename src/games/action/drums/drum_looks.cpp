@@ -17,6 +17,8 @@ using namespace art;
 
 constexpr float kSunZ = 1.1F;
 constexpr Color kUnlitTint{0.86F, 0.84F, 0.9F, 1};
+// A tom is drawn larger than where a mallet strikes it, which is just its head.
+constexpr float kTomLook = 1.3F;
 
 // Drums and cymbals are 1 in radius, with the face that is struck at the origin and looking up y.
 void AddDrum(MeshBuilder& b, float depth, Color color) {
@@ -49,7 +51,9 @@ Object& BuildBody(Object& parent, const DrumSpot& spot) {
     } else {
         AddDrum(b, spot.kind == DrumKind::Bass ? 1.1F : 0.9F, spot.color);
     }
-    const float tilt = spot.kind == DrumKind::Bass ? -90 : spot.kind == DrumKind::Tom ? -62 : -52;
+    // A tom shows its shell below its head, as a drum on a stand in front of the drummer rather than a badge
+    // on his shirt.
+    const float tilt = spot.kind == DrumKind::Bass ? -90 : spot.kind == DrumKind::Tom ? -38 : -52;
     const float yaw = spot.kind == DrumKind::Bass ? 38 : 24;
     return AddModel(parent, "Body", b,
                     {.turn = {tilt, spot.Side() * yaw, 0}, .material = {.gloss = 0.7F, .emission = 0.3F}});
@@ -126,7 +130,9 @@ Object& BuildPulse(Object& parent, const DrumSpot& spot) {
     const float aside = spot.kind == DrumKind::Bass ? 0.4F : spot.kind == DrumKind::Tom ? 0.25F : 0.1F;
     Object& pulse = parent.AddChild("Pulse", kRight * spot.Side() * aside).SetActive(false);
     MeshBuilder sun;
-    sun.Sides(20).Glow({0, 0, 0.02F}, Vec2(2.7F), kYellow, kOrange.WithAlpha(0));
+    // A high cymbal's glow stops short of the star bar.
+    const float glow = spot.kind == DrumKind::Cymbal ? 2.3F : 2.7F;
+    sun.Sides(20).Glow({0, 0, 0.02F}, Vec2(glow), kYellow, kOrange.WithAlpha(0));
     sun.Polygon({}, StarOutline(1.95F, 1.55F, 16), kYellow);
     sun.Polygon({0, 0, -0.02F}, EllipseOutline(Vec2(1.42F)), kInk);
     Object& rays = AddModel(pulse, "Sun", sun, {.at = {0, 0, kSunZ}, .material = {.unlit = true}});
@@ -163,7 +169,8 @@ void ConnectEffects(Drum& drum, Object& look, const DrumSpot& spot) {
 
 void DressDrum(Drum& drum, const DrumSpot& spot) {
     BuildStand(*drum.object.Parent(), spot);
-    Object& look = drum.object.AddChild("Look").SetLocalScale(spot.radius);
+    Object& look =
+        drum.object.AddChild("Look").SetLocalScale(spot.radius * (spot.kind == DrumKind::Tom ? kTomLook : 1));
     Object& swell = look.AddChild("Swell");
     auto& body = BuildBody(swell, spot).Require<MeshRenderer>();
     drum._animName = "strike";

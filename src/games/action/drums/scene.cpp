@@ -30,8 +30,9 @@ void BuildDrummer(Object& scene) {
     Figure& drummer = BuildFigure(scene, {.at = {0, 0, -0.05F}, .yaw = 180});
     drummer.object.Add<Reflection>();
     MeshBuilder mallet;
-    mallet.Sides(8).Capsule({0, -0.02F, 0.02F}, kMalletHead, 0.016F, kWoodLight);
-    mallet.Sides(12).Sphere(kMalletHead, 0.06F, kWhite);
+    // Thick enough to read as sticks from three metres away.
+    mallet.Sides(8).Capsule({0, 0.03F, 0.02F}, kMalletHead, 0.03F, kWoodLight);
+    mallet.Sides(12).Sphere(kMalletHead, 0.075F, kRed);
     for (const Figure::Side& side : {drummer.left, drummer.right}) {
         AddModel(*side.hand, "Mallet", mallet, {.material = {.emission = 0.6F}});
         AddTrail(AddStriker(*side.hand, "Hand", kMalletHead), 0.045F, kPaleSky, 0.18F);
@@ -59,8 +60,10 @@ void BuildScene(Object& scene) {
     game._drumsParent = scene.AddChild("Kit");
     for (const DrumSpot& spot : kKit) game._drums.emplace_back(BuildDrum(*game._drumsParent, spot));
 
-    Object& camera = scene.AddChild("Camera", {0, 1.55F, -5.1F}).LookAt({0, 0.98F, 0});
-    camera.Add<Camera>(CameraOptions{.fieldOfView = 30, .minAspect = 4 / 3.F});
+    Object& camera = scene.AddChild("Camera", {0, 1.55F, -5.1F}).LookAt({0, 1.1F, 0});
+    // Wide enough that the cymbals stay below the star bar, and on a narrow screen the band at the sides
+    // stays in the picture.
+    camera.Add<Camera>(CameraOptions{.fieldOfView = 34, .minAspect = 16 / 9.F});
     BuildDrummer(scene);
     BuildStage(scene, game);
 }
