@@ -4,6 +4,8 @@
 #include "art/widgets/widgets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/tween.h"
+#include "engine/ui/text.h"
+#include "engine/ui/typesetting.h"
 #include "frame/hud/hud_builder.h"
 #include "frame/hud/hud_readouts.h"
 #include "frame/localization/localize_text.h"
@@ -77,13 +79,14 @@ private:
         if (rect_->AnchoredPosition() != placed_) wanted_ = rect_->AnchoredPosition();
         const Vec2 half = rect_->Size() / 2.F;
         float top = wanted_.y + half.y;
+        const auto keepBelowBox = [&](Vec2 centre, Vec2 otherHalf) {
+            if (centre.x - otherHalf.x < wanted_.x + half.x && wanted_.x - half.x < centre.x + otherHalf.x)
+                top = std::min(top, centre.y - otherHalf.y - kGap);
+        };
         const auto keepBelow = [&](Object& box, bool whenShown) {
             if (whenShown && !box.IsActive()) return;
             const RectTransform& other = RectTransform::Of(box);
-            const Vec2 otherHalf = other.Size() / 2.F * Vec2(box.WorldScale());
-            const Vec2 centre = other.WorldCenter();
-            if (centre.x - otherHalf.x < wanted_.x + half.x && wanted_.x - half.x < centre.x + otherHalf.x)
-                top = std::min(top, centre.y - otherHalf.y - kGap);
+            keepBelowBox(other.WorldCenter(), other.Size() / 2.F * Vec2(box.WorldScale()));
         };
         keepBelow(*hud_->starScoreUI, true);
         // A marker counts while the row that it shows under does, shown or not: it comes and goes.
@@ -97,8 +100,11 @@ private:
             keepBelow(*readouts->versus->object.Parent(), true);
         }
         // A hint that comes while the level's banner shows waits below it rather than over it.
-        if (hud_->_lvlText->object.IsActiveInHierarchy() && !hud_->_lvlText->text.empty()) {
-            keepBelow(hud_->_lvlText->object, true);
+        // The banner's text grows from its place, round what it says.
+        if (const Text& banner = *hud_->_lvlText;
+            banner.object.IsActiveInHierarchy() && !banner.text.empty()) {
+            keepBelowBox(banner.rect.WorldCenter(),
+                         banner.Layout().extent / 2.F * Vec2(banner.object.WorldScale()));
         }
         placed_ = {wanted_.x, top - half.y};
         rect_->SetAnchoredPosition(placed_);

@@ -339,18 +339,19 @@ TEST(Hud, AHintStandsBelowTheHudsTopRowItsMarkersAndTheLevelsBanner) {
             hud.AnnounceScore(5, {});
             // The level's banner, which the hints wait below, and which keeps clear of the marker itself.
             hud._lvlText->text = LocalizedLevel(3);
-            Object& banner = hud._lvlText->object.SetActive(true);
+            hud._lvlText->object.SetActive(true);
             play.Pass(0.4F);
             ASSERT_TRUE(hud._scorePlus->IsActiveInHierarchy());
-            EXPECT_FALSE(Overlap(banner, *hud._scorePlus));
+            EXPECT_FALSE(Overlap(TextRect(*hud._lvlText), UiRect(*hud._scorePlus)));
             Object& counter = *play.GetWorld().Find("Balls");
             for (Object* hint : hints) {
                 for (Object* other :
                      {&*hud._scorePlus, &counter, &*hud.starScoreUI, hud._timerText->object.Parent(),
-                      hud._lvlTextHud->object.Parent(), play.GetWorld().Find("quit"), &banner}) {
+                      hud._lvlTextHud->object.Parent(), play.GetWorld().Find("quit")}) {
                     EXPECT_FALSE(Overlap(*hint, *other))
                         << other->name << " and a hint at " << RectTransform::Of(*hint).AnchoredPosition().y;
                 }
+                EXPECT_FALSE(Overlap(UiRect(*hint), TextRect(*hud._lvlText)));
             }
             EXPECT_EQ(RectTransform::Of(low).AnchoredPosition(), Vec2(0, -372));
         }

@@ -3,6 +3,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/typesetting.h"
 #include "frame/hud/hud_canvas.h"
 #include "frame/hud/point_mover.h"
 
@@ -30,6 +32,12 @@ inline Rect UiRect(Object& object) {
     const RectTransform& rect = RectTransform::Of(object);
     const Vec2 half = rect.Size() / 2.F * Vec2(object.WorldScale());
     return {rect.WorldCenter() - half, rect.WorldCenter() + half};
+}
+
+// What a text that grows from its place, round what it says, covers as it is drawn, in canvas units.
+inline Rect TextRect(const Text& text) {
+    const Vec2 half = text.Layout().extent / 2.F * Vec2(text.object.WorldScale());
+    return {text.rect.WorldCenter() - half, text.rect.WorldCenter() + half};
 }
 
 // The icons of the points that fly to the star bar, in canvas units.

@@ -46,7 +46,7 @@ const std::map<std::string, std::string> kNotYetClear{
     {"fly", "the cloud rings pass under the top row"},
     {"football", "a shot passes under the inset"},
     {"forest", "a monster jumps up under the star bar"},
-    {"fruitcut", "fruit flies under the inset"},
+    {"fruitcut", "a hand that hangs at rest rests its glove by the inset"},
     {"headball", "a high lob passes under the star bar"},
     {"headcatch", "balls fall in under the top row"},
     {"musical", "the lower left instrument stands under the inset"},

@@ -9,6 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "frame/game_entry.h"
 #include "frame/game_scene.h"
+#include "frame/hud/hud_room.h"
 #include "games/action/fruit_cut/game_manager.h"
 #include "games/action/fruit_cut/produce.h"
 #include "games/action/fruit_cut/stall.h"
@@ -137,6 +138,8 @@ void Open(Fruit& fruit, Color juice) {
 
 void BuildFruit(Object& object, const Produce& produce) {
     object.name = object.tag = kFruitTag;
+    // One that falls back past the camera inset is on its way out: it fades rather than pass under it.
+    object.Add<FadeUnderHud>();
     auto& fruit = object.Add<Fruit>();
     fruit.fruitRigidbody = AddBody(object, kThrownMass, 1.1F * produce.radius);
     fruit.whole = AddThrownModel(object, produce.whole, produce.radius);
@@ -166,6 +169,7 @@ public:
 
 void BuildBomb(Object& object, const MeshPtr& mesh) {
     object.name = object.tag = kBombTag;
+    object.Add<FadeUnderHud>();
     object.Add<Bomb>().vfx = [](Object& vfx) { vfx.Add<Blast>(); };
     // Smaller than it looks: a near miss is forgiven.
     AddBody(object, kThrownMass, 0.6F * kBombRadius);
@@ -203,7 +207,7 @@ void BuildScene(Object& scene) {
 
     Object& camera = scene.AddChild("Camera", {0, 0, -40});
     camera.Add<Camera>(
-        CameraOptions{.fieldOfView = 33.4F, .minAspect = 4 / 3.F, .nearClip = 4, .farClip = 5000});
+        CameraOptions{.fieldOfView = 33.4F, .minAspect = 16 / 9.F, .nearClip = 4, .farClip = 5000});
     scene.AddChild("Neck", {0, 3.5F, 0}).Add<ReachFit>(ReachOptions{.armLength = 13});
     game.leftHand = BuildBlade(scene, camera, BodyPointIndex::LeftWrist, kPink);
     game.rightHand = BuildBlade(scene, camera, BodyPointIndex::RightWrist, kPurple);

@@ -68,10 +68,9 @@ Renderer& BuildStall(Object& scene) {
     MeshBuilder b;
     AddCounter(b);
     int kind = 0;
-    for (const float side : {-1.F, 1.F}) {
-        AddPost(b, side * kPostX);
-        for (const float x : {9.8F, 14.2F, 20.5F}) AddFruitCrate(b, side * x, ++kind);
-    }
+    for (const float side : {-1.F, 1.F}) AddPost(b, side * kPostX);
+    // Inside the picture's edges on a narrow screen, and on the left clear of the camera inset in its corner.
+    for (const float x : {-10.F, -6.F, 6.F, 10.F, 14.5F}) AddFruitCrate(b, x, ++kind);
     AddModel(stall, "Counter", b, {.material = {.emission = 0.3F}});
     BuildAwning(stall, 0, kCream);
     return BuildAwning(stall, 1, kWhite).Require<Renderer>();

@@ -12,6 +12,7 @@
 #include "engine/ui/layout_group.h"
 #include "frame/game_entry.h"
 #include "frame/game_scene.h"
+#include "frame/hud/hud_readouts.h"
 #include "frame/localization/localize_text.h"
 #include "games/ball/rally/court.h"
 #include "games/ball/rally/court_scene.h"
@@ -142,20 +143,49 @@ Object& BuildCamera(Object& court) {
     return rig;
 }
 
-void BuildLevelHud(HudCanvas& hud, GameController_Squash& game) {
-    Text& level = *hud._lvlText;
-    level.size = kLargeText;
-    level.rect.SetAnchor(anchor::kTop).SetAnchoredPosition({0, -46}).object.SetActive(true);
+// Fits the capsule of the strokes to as many markers as the level has, and hides it while there are none.
+class StrokeRow : public Component {
+public:
+    static constexpr float kMarker = 46, kGap = 12, kEnds = 44;
 
-    game.hitsParent = AddRect(hud.object, "Markers", {{0, -110}, {900, 52}, anchor::kTop}).object;
+    StrokeRow(Object& plate, Object& markers) : plate_(plate), markers_(markers) {}
+
+    void OnLateUpdate() override {
+        int count = 0;
+        for (const Object* marker : markers_->Children()) count += marker->IsActive() ? 1 : 0;
+        const float width = kEnds + count * kMarker + std::max(count - 1, 0) * kGap;
+        RectTransform& plate = RectTransform::Of(*plate_);
+        plate.SetSize({std::max(width, plate.Size().y), plate.Size().y});
+        RectTransform::Of(*markers_).SetSize({width, kMarker});
+        plate_->SetActive(count > 0);
+    }
+
+private:
+    Handle<Object> plate_;
+    Handle<Object> markers_;
+};
+
+// The HUD's own pieces: the level in the level's badge of the right column, and the strokes of the level, in
+// a row of markers that light one by one, where other games have their score and star bar.
+void BuildLevelHud(HudCanvas& hud, GameController_Squash& game) {
+    hud._lvlText = *hud._lvlTextHud;
+
+    Object& plate = *Badge(hud.object, "",
+                           {.name = "Strokes",
+                            .at = {0, hud_layout::kTopRowY},
+                            .size = {200, hud_layout::kColumnBadgeSize.y},
+                            .anchor = anchor::kTop})
+                         .object.Parent();
+    game.hitsParent = AddRect(plate, "Markers", {{}, Vec2(StrokeRow::kMarker)}).object;
     auto& row = game.hitsParent->Add<HorizontalLayoutGroup>();
-    row.spacing = 8;
+    row.spacing = StrokeRow::kGap;
     row.childAlignment = Alignment::Center;
     game.hitPrefab = [](Object& marker) {
-        RectTransform::Of(marker).SetSize({48, 48});
+        RectTransform::Of(marker).SetSize(Vec2(StrokeRow::kMarker));
         marker.Add<Image>(KeyShape(kWhite));
         marker.Add<Appear>();
     };
+    hud.object.Add<StrokeRow>(plate, *game.hitsParent);
 
     Object& praise =
         Localize(Title(hud.object, "", {.at = {0, 170}, .textSize = 120, .color = kAccent}), "wellDone")
