@@ -78,6 +78,14 @@ constexpr float kAcross = 400;
                             body.leftArm = {.fromShoulder = Vec2(-300, 150), .speed = 1500};
                             body.rightArm = {.fromShoulder = Vec2(300, 150), .speed = 1500};
                         }) &&
+    // Runs on the spot while it shifts from side to side, the arms held out and a little up.
+    bots::OfferScripted("bubbles", "marcher",
+                        [](float t, platform::BodyIntent& body) {
+                            body.x = 350 * bots::Alternate(t, 1.25F);
+                            body.stepsPerSecond = 3;
+                            body.leftArm = {.fromShoulder = Vec2(-300, 150), .speed = 1500};
+                            body.rightArm = {.fromShoulder = Vec2(300, 150), .speed = 1500};
+                        }) &&
     // Kicks out a foot to each side in turn and waves both hands overhead, on the spot.
     bots::OfferScripted("bubbles", "kicker", [](float t, platform::BodyIntent& body) {
         const float side = bots::Alternate(t, 1);

@@ -33,7 +33,10 @@ const NotPlaying kPlayers[] = {
     {"bubbles", 0, "eight", 1, -460, 1, {1, 2, 3}},
     {"bubbles", 0, "pacer", 1, -460, 1, {1, 2, 3}},
     {"bubbles", 0, "kicker", 1, -460, 1, {1, 2, 3}},
-    {"bubbles", 0, "spreader", 1, -460, 2, {4, 7, 12}},
+    {"bubbles", 0, "spreader", 1, -460, 1, {4, 7, 12}},
+    {"bubbles", 0, "marcher", 1, -460, 2, {1, 2, 3}},
+    {"bubbles", 0, "walk.csv", 1, -460, 0, {1}},
+    {"bubbles", 0, "side_step.csv", 1, -460, 0, {1}},
     // The gallery: hands that flap, circle, sweep or comb, and never aim.
     {"shooting", 1, "elbow_flaps.csv", 1, -460, 1, {2, 4, 5}},
     {"shooting", 1, "elbow_flaps.csv", kChild, -460, 1, {3, 7}},

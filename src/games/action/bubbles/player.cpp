@@ -31,26 +31,31 @@ private:
     Vec3 offset_;
 };
 
-// A hand pops only once it is raised above the waist, as the hint's raised hand shows: arms that hang at the
-// sides, as a player's do who walks to and fro without looking, pop nothing. Its halo is faint meanwhile.
-class RaisedHand : public Component {
+// A limb counts only while it is raised: a hand above the waist, as the hint's raised hand shows, and a foot
+// lifted off the floor in a kick. Arms that hang at the sides and feet that walk, as a player's do who goes
+// to and fro without looking, touch nothing. Its halo is faint meanwhile.
+class Raised : public Component {
 public:
-    RaisedHand(const Object& hips, SpriteRenderer& halo) : hips_(hips), halo_(halo) {}
+    Raised(const Object& reference, float above, SpriteRenderer& halo)
+        : reference_(reference), above_(above), halo_(halo) {}
 
     void OnLateUpdate() override {
-        const bool raised = object.Position().y > hips_.Position().y + kAboveHips * Player::kHeight;
+        const bool raised = object.Position().y > reference_.Position().y + above_;
         object.Require<CircleCollider2D>().SetEnabled(raised);
         halo_.color.a = raised ? 1 : kLoweredAlpha;
     }
 
 private:
-    // Of the figure's height: about the navel.
-    static constexpr float kAboveHips = 0.08F;
     static constexpr float kLoweredAlpha = 0.3F;
 
-    const Object& hips_;
+    const Object& reference_;
+    float above_;
     SpriteRenderer& halo_;
 };
+
+// Of the figure's height: a hand about the navel, and a foot higher than a step to the side lifts it.
+constexpr float kHandAboveHips = 0.08F * Player::kHeight;
+constexpr float kFootAboveGround = 0.047F * Player::kHeight;
 
 // With a halo in the colour of the bubbles that it is good for.
 Object& AddLimb(Object& scene, const char* tag, Object& joint, Color color) {
@@ -89,10 +94,11 @@ void BuildPlayer(Object& scene) {
                                                 .max = {kWalkLimit, kFloorY},
                                                 .smoothing = 0.09F});
     for (const Figure::Side* side : {&figure.left, &figure.right}) {
-        AddLimb(scene, "Foot", *side->foot, kBlue);
+        Object& foot = AddLimb(scene, "Foot", *side->foot, kBlue);
+        foot.Add<Raised>(figure.object, kFootAboveGround, foot.Child(0).Require<SpriteRenderer>());
         Object& hand = AddLimb(scene, "Hand", *side->hand, kGreen);
         hand.layer = kHandLayer;
-        hand.Add<RaisedHand>(*figure.hips, hand.Child(0).Require<SpriteRenderer>());
+        hand.Add<Raised>(*figure.hips, kHandAboveHips, hand.Child(0).Require<SpriteRenderer>());
     }
 }
 

@@ -24,7 +24,8 @@ namespace {
 
 using namespace art;
 
-// Near all of the thirty: walking to and fro with the arms held up kicks and pops as many as 26.
+// Near all of the thirty: running on the spot while shifting from side to side with the arms held up kicks
+// and pops as many as 25.
 constexpr ReqScores kStars{{12, 20, 27}};
 constexpr Vec3 kSpawnPoint{0, 6.6F, -4};
 constexpr float kBubbleRadius = 1.05F;

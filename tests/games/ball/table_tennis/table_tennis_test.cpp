@@ -108,6 +108,22 @@ TEST(TableTennis, TheTutorialBallWaitsForTheRacquetHoweverLong) {
     EXPECT_EQ(play.game._currentHit, 1);
 }
 
+// The avatar's match grades its points alone: the avatar's strokes send no points to the HUD in a match,
+// so its score stays 0 whoever wins. A player who never serves holds it at 0 to 0, a draw.
+TEST(TableTennis, TheAvatarsMatchIsGradedByItsPointsWithNoScore) {
+    for (const auto& [body, stars] : {std::pair{"bot", 3}, {"idle", 2}}) {
+        const playtest::PlayReport report =
+            playtest::Play({.id = "pingpong", .level = kAvatarVersusLevel, .seed = 2, .body = body});
+        ASSERT_TRUE(report.points.has_value()) << body;
+        EXPECT_EQ(report.score, 0) << body;
+        EXPECT_EQ(report.stars, stars)
+            << body << ": " << report.points->first << " to " << report.points->second;
+        if (stars == 2) {
+            EXPECT_EQ(*report.points, std::pair(0, 0));
+        }
+    }
+}
+
 TEST(TableTennis, ADeadBallIsServedAgainWithNoPoint) {
     TablePlay play(kAvatarVersusLevel);
     play.UseBot(MakeBotFor("pingpong"));
