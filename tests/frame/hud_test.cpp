@@ -227,8 +227,8 @@ TEST(Hud, VersusPointsAreGradedIntoAWinADrawOrALoss) {
     }
 }
 
-// A match's scoreline stands from 0 : 0 all through the play, and goes with the end screen; a race, which
-// counts no points, shows none.
+// A match's scoreline stands from 0 : 0 all through the play, and over the end screen's card with its final
+// points; a race, which counts no points, shows none.
 TEST(Hud, AMatchShowsItsPointsFromTheStartAndARaceNone) {
     for (const bool keepsPoints : {true, false}) {
         SCOPED_TRACE(keepsPoints);
@@ -240,9 +240,18 @@ TEST(Hud, AMatchShowsItsPointsFromTheStartAndARaceNone) {
         if (keepsPoints) {
             EXPECT_EQ(points.text, "0  :  0");
         }
+        play.Hud().PlayerGetPoint(2, false);
         play.Controller().EndGame();
         play.Pass(0.2F);
         EXPECT_FALSE(board.IsActiveInHierarchy());
+        // The end screen shows a match's final points above its card.
+        const Text& final = *play.Hud().object.Require<HudReadouts>().finalVersus;
+        EXPECT_EQ(final.object.IsActiveInHierarchy(), keepsPoints);
+        if (keepsPoints) {
+            EXPECT_EQ(final.text, "2  :  0");
+            const Rect card = UiRect(*play.Hud()._endScoreTitleTxt->object.Parent());
+            EXPECT_LT(card.max.y, UiRect(*final.object.Parent()).min.y);
+        }
     }
 }
 

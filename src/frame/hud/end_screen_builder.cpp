@@ -6,6 +6,7 @@
 #include "frame/buttons/hand_marker.h"
 #include "frame/buttons/hud_buttons.h"
 #include "frame/hud/hud_builder.h"
+#include "frame/hud/hud_readouts.h"
 #include "frame/localization/localize_text.h"
 
 namespace trellis {
@@ -56,8 +57,9 @@ void BuildThanks(Object& card) {
 void BuildEndScreen(HudCanvas& hud, bool graded) {
     Object& canvas = AddCanvas(hud.object, "EndScreen", kSortingOrder).object;
     const art::PopupParts popup = art::Popup(canvas, "", {.name = "End", .size = {800, 600}});
-    RectTransform::Of(popup.card).SetAnchoredPosition({0, 40});
+    RectTransform::Of(popup.card).SetAnchoredPosition({0, hud_layout::kEndCardY});
     hud._end = popup.root;
+    hud.object.Require<HudReadouts>().endCard = popup.card;
     hud._endScoreTitleTxt = Localize(*popup.title);
     SoundWhenShown(popup.root, art::sound::kWhistle);
 

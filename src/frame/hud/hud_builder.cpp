@@ -72,9 +72,11 @@ void BuildStarBar(HudCanvas& hud, HudReadouts& readouts, bool graded) {
     hud.starLocalPos = hud.object.AddChild("Landing");
 }
 
-void BuildScoreboard(HudCanvas& hud, HudReadouts& readouts) {
-    Text& points = art::Badge(
-        hud.object, "", {.name = "Versus", .at = {0, kTopRowY}, .size = {340, 88}, .anchor = anchor::kTop});
+// The player's points against the opponent's, between their two faces, at the top of `parent`.
+Text& BuildVersusBoard(Object& parent, std::string name) {
+    Text& points =
+        art::Badge(parent, "",
+                   {.name = std::move(name), .at = {0, kTopRowY}, .size = {340, 88}, .anchor = anchor::kTop});
     Object& board = *points.object.Parent();
     points.rect.Stretch({60, 4});
     // The player's points come first, on the side where reading begins.
@@ -83,7 +85,7 @@ void BuildScoreboard(HudCanvas& hud, HudReadouts& readouts) {
           {"OpponentFace", "icons/robot", 165}}) {
         MirrorForLanguage(art::Icon(board, face, {.name = name, .at = {x, 0}, .size = 104}).rect);
     }
-    readouts.versus = Localize(points);
+    return Localize(points);
 }
 
 // Says by how much the score is about to change: under the score, or beside the level where there is none.
@@ -198,13 +200,16 @@ HudCanvas& BuildHud(Object& scene, const std::vector<ReqScores>& levelsReqScores
     hud._celebrationVfx = BuildCelebration;
 
     BuildStarBar(hud, readouts, graded);
-    BuildScoreboard(hud, readouts);
+    readouts.versus = BuildVersusBoard(canvas, "Versus");
     BuildRightColumn(hud, readouts);
     BuildMarkers(hud, readouts, graded);
     BuildBanner(hud);
     BuildNotice(hud);
     hud.backBtn = AddHomeBtn(canvas);
     BuildEndScreen(hud, graded);
+    // Over the end screen's dimmer, a match's final points.
+    readouts.finalVersus = BuildVersusBoard(*hud._end, "FinalPoints");
+    readouts.finalVersus->object.Parent()->SetActive(false);
     return hud;
 }
 

@@ -103,10 +103,19 @@ void HudReadouts::ShowVersusPoints() {
     const bool anyPoints = hud_.PlayerPoints() + hud_.OpponentPoints() > 0;
     const bool shown = anyPoints || (pointsFromStart && game._gameStarted);
     Object& board = *versus->object.Parent();
-    board.SetActive(shown && game.winLoseGame && !hud_.EndStars());
+    const bool match = shown && game.winLoseGame;
+    board.SetActive(match && !hud_.EndStars());
     const std::string points =
         WithShownDigits(fmt::format("{}  :  {}", hud_.PlayerPoints(), hud_.OpponentPoints()));
     if (std::exchange(versus->text, points) != points) Pop(board, 0.2F);
+
+    // The end card of a match stands lower, below its final points.
+    const bool final = pointsFromStart && game.winLoseGame && hud_.EndStars();
+    finalVersus->object.Parent()->SetActive(final);
+    finalVersus->text = points;
+    RectTransform& card = RectTransform::Of(*endCard);
+    card.SetAnchoredPosition(
+        {card.AnchoredPosition().x, final ? hud_layout::kEndCardUnderPoints : hud_layout::kEndCardY});
 }
 
 void HudReadouts::CelebrateNewStars() {

@@ -33,6 +33,9 @@ inline constexpr float kCountersTop = 124;
 inline constexpr float kColumnGap = 10;
 // A game's counter or the score label widens to show a long text at its full size, up to this.
 inline constexpr float kCounterMaxWidth = 340;
+// The end screen's card, and where it stands below a match's final points.
+inline constexpr float kEndCardY = 40;
+inline constexpr float kEndCardUnderPoints = -14;
 // How far a badge's icon stands out of its left end.
 inline constexpr float kIconOverhang = 0.3F * kColumnBadgeSize.y;
 }  // namespace hud_layout
@@ -44,6 +47,9 @@ public:
 
     Handle<Text> total;
     Handle<Text> versus;
+    // On the end screen of a match, its final points over the card, which makes room for them.
+    Handle<Text> finalVersus;
+    Handle<Object> endCard;
     // The versus points show from 0 : 0 once the play starts, rather than from the first point on.
     bool pointsFromStart = false;
     // From the top, the boxes of the right column; those that are hidden take no room.

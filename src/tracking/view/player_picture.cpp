@@ -29,7 +29,12 @@ PlayerPicture::PlayerPicture(MotionModuleV2& motion) : motion_(motion) {}
 
 void PlayerPicture::OnLateUpdate() {
     const float seconds = Time().RealDelta();
-    const float outline = CurrentCalibration(*motion_).showsOutline ? 1 : 0;
+    const Calibration calibration = CurrentCalibration(*motion_);
+    const float markers = calibration.showsOutline ? 1 : 0;
+    markersAlpha_ = MoveTowards(markersAlpha_, markers, kOutlineFadesPerSecond * seconds);
+    // Once the player is recognised the outline has done its work and goes, as their arms come down from
+    // it; the markers, which follow the body from then on, stay with their checks.
+    const float outline = calibration.showsOutline && !calibration.recognised ? 1 : 0;
     outlineAlpha_ = MoveTowards(outlineAlpha_, outline, kOutlineFadesPerSecond * seconds);
 
     const Object& tracker = *motion_->_trackingPointsParent;
@@ -49,7 +54,7 @@ Sketch PlayerPicture::Draw() const {
         sketch.Add("tracking/outline", {0, 0}, kBodySpaceSize, art::kWhite.WithAlpha(outlineAlpha_));
     if (pose_ && camera) DrawDots(sketch);
     if (pose_ && !camera) SketchStandIn(sketch, *pose_);
-    if (outlineAlpha_ > 0) DrawMarkers(sketch);
+    if (markersAlpha_ > 0) DrawMarkers(sketch);
     return sketch;
 }
 
@@ -78,11 +83,11 @@ void PlayerPicture::DrawMarkers(Sketch& sketch) const {
         const Vec2 point = detected && pose_ ? (*pose_)[index] : marker;
         const Vec2 centre = index == Nose ? point + kHeadFromNose : point;
         const float size = (index == Nose ? kHeadMarkerSize : kMarkerSize) * (detected ? 1 : pulse);
-        sketch.Add("tracking/marker", centre, Vec2(size), color.WithAlpha(outlineAlpha_));
+        sketch.Add("tracking/marker", centre, Vec2(size), color.WithAlpha(markersAlpha_));
         if (!detected) continue;
         const Vec2 badge = centre + 0.32F * size;
-        sketch.Dot(badge, 64, color.WithAlpha(outlineAlpha_));
-        sketch.Add("ui/check", badge, Vec2(46), art::kWhite.WithAlpha(outlineAlpha_));
+        sketch.Dot(badge, 64, color.WithAlpha(markersAlpha_));
+        sketch.Add("ui/check", badge, Vec2(46), art::kWhite.WithAlpha(markersAlpha_));
     }
 }
 

@@ -30,6 +30,7 @@ private:
     // The tracker's points, gliding between its updates. Empty until somebody is seen.
     std::optional<BodyPose> pose_;
     float outlineAlpha_ = 1;
+    float markersAlpha_ = 1;
     mutable std::shared_ptr<Texture> camera_;
     mutable std::uint64_t cameraSerial_ = 0;
 };

@@ -255,7 +255,8 @@ Duck& BuildDuck(Object& object) {
     for (const Plumage& plumage : kPlumages) AddDuckStates(*duck.anim, plumage.postColor);
     AddLoop(*duck.duck, "duckhunt/flight");
 
-    duck.scoreTxt = object.AddChild("Label", {0, 1.1F, 0}).AddChild("Score").Add<WorldText>("", 5.F);
+    // Above the head, clear of the bird that it was caught for.
+    duck.scoreTxt = object.AddChild("Label", {0, 2.3F, 0}).AddChild("Score").Add<WorldText>("", 5.F);
     duck.scoreTxt->color = kYellow;
     duck.scoreTxt->style = {.outline = 0.11F, .outlineColor = kInk};
     duck.scoreTxt->sortingOrder = 510;
