@@ -57,6 +57,9 @@ public:
     bool dontPlayTutorVoiceAtStart = false;
     Handle<AudioSource> bgMusic;
     int lvl = 0;  // The menu's level, from 0.
+    // The smallest player, as `BodySize` has it, whose moves the game's fixed rules still catch; a smaller
+    // one is asked to come closer while the game plays. 0 for a game that serves any size.
+    float smallestPlayer = 0;
 
 protected:
     GameController() = default;

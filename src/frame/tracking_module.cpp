@@ -14,6 +14,11 @@ public:
     void PauseGame() override { Call(&GameController::PauseGame); }
     void ResumeGame() override { Call(&GameController::ResumeGame); }
 
+    float SmallestPlayer() const override {
+        const GameController* game = GameController::instace.Get();
+        return game && !game->isMenu && game->IsPlaying() ? game->smallestPlayer : 0;
+    }
+
     bool IsEnglish() const override { return Init::english; }
     std::string Text(std::string_view key) const override { return Localized(std::string(key)); }
 

@@ -7,8 +7,19 @@ namespace trellis {
 namespace {
 
 constexpr float kJumpLockSeconds = 1.5F;
+// Of a player who fills the outline.
+constexpr float kShoulderWidth = 210;
 
 }  // namespace
+
+float BodySize(const BodyPose& pose) {
+    using enum BodyPointIndex;
+    const glm::vec2 shoulders = (pose[LeftShoulder] + pose[RightShoulder]) / 2.F;
+    const glm::vec2 hips = (pose[LeftHip] + pose[RightHip]) / 2.F;
+    const float size = std::max(glm::distance(shoulders, hips) / kTorsoLength,
+                                glm::distance(pose[LeftShoulder], pose[RightShoulder]) / kShoulderWidth);
+    return std::isfinite(size) ? size : 0;
+}
 
 float TiltAngle(glm::vec2 left, glm::vec2 right) {
     return glm::degrees(std::atan2(right.y - left.y, right.x - left.x));

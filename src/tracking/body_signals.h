@@ -4,7 +4,19 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/body/body_pose.h"
+
 namespace trellis {
+
+// How large a player looks in the picture beside one who fills the calibration outline: 1 for them, 0.5
+// for someone who looks half as tall, a child or a player twice as far away. Read from the trunk, whose
+// length and breadth change little with what the arms and legs do; whichever is the larger, since a
+// bow shortens the one and a turn the other. 0 for points that are not finite.
+float BodySize(const BodyPose& pose);
+
+// The smallest player whom the module's fixed rules serve: the outline's markers and the head's box.
+// A smaller one is asked to come closer.
+inline constexpr float kSmallestServedSize = 0.75F;
 
 // Degrees, -180 to 180, of the line from a left body point to its right twin: 0 when level, positive when
 // the right one is higher.

@@ -15,6 +15,10 @@ public:
     virtual void PauseGame() = 0;
     virtual void ResumeGame() = 0;
 
+    // The smallest player, as `BodySize` has it, whose moves the running game's fixed rules catch; 0 when
+    // any size will do, or no game runs.
+    virtual float SmallestPlayer() const { return 0; }
+
     virtual bool IsEnglish() const = 0;
     // The text of a localization key in the current language; empty for an unknown key.
     virtual std::string Text(std::string_view key) const = 0;

@@ -15,6 +15,9 @@ constexpr int kChecksBeforePause = 3;
 constexpr float kHandImageRate = 8;
 constexpr float kWalkSampleSeconds = 0.2F;
 constexpr float kWalkingSpeed = 5;
+// How soon the player's size follows what the points show, so that a bow or a point that slips for a
+// moment does not ask the player to come closer.
+constexpr float kSizeSeconds = 0.6F;
 
 bool IsOutOfOuterBox(Vec2 head) {
     return head.y > 550 || head.y < -150 || std::abs(head.x) > 700;
@@ -57,6 +60,7 @@ void MotionModuleV2::OnFixedUpdate() {
 }
 
 void MotionModuleV2::OnUpdate() {
+    playerSize_ += (seenSize_ - playerSize_) * std::min(1.F, Time().RealDelta() / kSizeSeconds);
     if (!showEndhand) return;
     const float share = kHandImageRate * Time().Delta();
     rHandImg->SetLocalPosition(Lerp(rHandImg->LocalPosition(), _rightHand->LocalPosition(), share));
@@ -105,8 +109,20 @@ Sequence MotionModuleV2::Track() {
     }
 }
 
+bool MotionModuleV2::IsPlayerSmaller(float needed) const {
+    return following_ && playerSize_ < needed;
+}
+
+const char* MotionModuleV2::SizeAdvice() const {
+    if (!_playerPosConfirmed || _reCalibrating || playerLost) return "";
+    return IsPlayerSmaller(host_->SmallestPlayer()) ? "tracking.closer" : "";
+}
+
 void MotionModuleV2::SetBodyPoints() {
     ++bodyPointMoves;
+    BodyPose seen;
+    for (int i = 0; i < kBodyPointCount; ++i) seen[i] = _trackingBodyPoints[i]->LocalPosition();
+    seenSize_ = BodySize(seen);
     if (_playerPosConfirmed) {
         for (const BodyPointIndex index : activeBodyPointIndexes) Follow(index);
         return;

@@ -58,6 +58,14 @@ public:
     // in the picture again.
     void LoseCamera();
 
+    // How large the player looked lately, as `BodySize` has it.
+    float PlayerSize() const { return playerSize_; }
+    // Whether the player was last seen smaller than `needed`. Nobody in the picture is no small player,
+    // but one who was lost keeps the size last seen.
+    bool IsPlayerSmaller(float needed) const;
+    // A localization key while the running game cannot catch the moves of so small a player; else empty.
+    const char* SizeAdvice() const;
+
     bool IsRecognised() const { return _playerPosConfirmed; }
     bool IsReCalibrating() const { return _reCalibrating; }
     const ModuleHost& Host() const { return *host_; }
@@ -148,6 +156,9 @@ private:
     Handle<MotionModule> restsFor_;
     // Once the tracking points are known.
     bool following_ = false;
+    // As seen in the newest points, and as it has been lately.
+    float seenSize_ = 1;
+    float playerSize_ = 1;
 };
 
 }  // namespace trellis

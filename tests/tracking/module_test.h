@@ -16,9 +16,11 @@ protected:
         void StartGame() override { ++starts; }
         void PauseGame() override { paused = true; }
         void ResumeGame() override { paused = false; }
+        float SmallestPlayer() const override { return smallest; }
         bool IsEnglish() const override { return english; }
         std::string Text(std::string_view key) const override { return std::string(key); }
 
+        float smallest = 0;
         int starts = 0;
         bool paused = false;
         bool english = true;

@@ -2,6 +2,7 @@
 #include "tracking/hand_pointer.h"
 #include "tracking/module_test.h"
 #include "tracking/picture_layer.h"
+#include "tracking/view/calibration.h"
 
 namespace trellis {
 namespace {
@@ -86,6 +87,43 @@ TEST_F(MotionModuleV2Test, PausesAtTheThirdRealSecondOutOfThePictureAndResumesIn
     EXPECT_FALSE(hold({399, 449}, 1));
     EXPECT_FALSE(motion._bodyOutline->IsActive());
     EXPECT_TRUE(hold({-701, 0}, 1)) << "the count survives a pause";
+}
+
+// The outline's markers and the head's box are fixed places in the picture. A child where an adult
+// stands, or a player far from the camera, who misses them is not in the wrong place but too small in it.
+TEST_F(MotionModuleV2Test, AsksAPlayerTooSmallForTheOutlineOrTheHeadsBoxToComeCloser) {
+    const auto ofSize = [](float size) { return platform::Skeleton({}, size).Pose(); };
+    pose = ofSize(0.6F);
+    Pass(2);
+    EXPECT_FALSE(motion.IsRecognised());
+    EXPECT_STREQ(CurrentCalibration(motion).adviceKey, "tracking.closer");
+
+    Recognise();
+    const struct {
+        float size;
+        const char* advice;
+    } kPlayers[] = {{1, "tracking.comeBack"}, {0.45F, "tracking.closer"}, {1, "tracking.comeBack"}};
+    for (const auto& [size, advice] : kPlayers) {
+        pose = ofSize(size);
+        pose[Nose].y = -200;
+        Pass(4);
+        EXPECT_TRUE(host.paused) << size;
+        EXPECT_STREQ(CurrentCalibration(motion).adviceKey, advice) << size;
+    }
+}
+
+// A game whose own fixed rules miss the moves of a small player asks for a larger one while it plays.
+TEST_F(MotionModuleV2Test, AsksAPlayerSmallerThanTheGameNeedsToComeCloserWhileItPlays) {
+    Recognise();
+    pose = platform::Skeleton({}, 0.7F).Pose();
+    Pass(2);
+    EXPECT_STREQ(motion.SizeAdvice(), "") << "a game that serves any size";
+    host.smallest = 0.8F;
+    EXPECT_STREQ(motion.SizeAdvice(), "tracking.closer");
+    pose = platform::StandingPose();
+    Pass(2);
+    EXPECT_STREQ(motion.SizeAdvice(), "");
+    EXPECT_FALSE(host.paused);
 }
 
 TEST_F(MotionModuleV2Test, TheCountOfAPauseOutlivesTheGameAndPausesTheMenuAtTheNextCheckOut) {

@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "tracking/camera_module_test.h"
 #include "tracking/pose_game/pose_module_builder.h"
+#include "tracking/view/calibration.h"
 
 namespace trellis {
 namespace {
@@ -54,6 +55,35 @@ TEST_F(PoseModule, StartsTheGameSixRealSecondsAfterHipsAndKneesWereInPlace) {
     EXPECT_EQ(game->starts, 1);
     for (const BodyPointIndex index : kPoseGamePoints)
         EXPECT_THAT(At(module, index), IsNear(pose[index] / 100.F, 1e-3));
+}
+
+// The outline fits a child where an adult stands, or a player far away: hips and knees must still stand
+// where an upright player's of that size do.
+TEST_F(PoseModule, MeetsAPlayerOfAnotherSizeWithTheOutlineAtTheirSize) {
+    for (const float size : {0.6F, 0.45F}) {
+        const BodyPose player = platform::Skeleton({}, size).Pose();
+        pose = player;
+        pose[LeftKnee].x -= 120;
+        Object& scene = root.AddChild("Scene");
+        auto owned = std::make_unique<Host>();
+        const Host& game = *owned;
+        MotionModule& module = BuildPoseModule(scene, std::move(owned));
+        Pass(1);
+        EXPECT_FALSE(module.IsRecognised()) << size;
+        pose = player;
+        Pass(7);
+        EXPECT_EQ(game.starts, 1) << size;
+        scene.Destroy();
+        Frames(2);
+    }
+}
+
+TEST_F(PoseModule, AsksAPlayerTooSmallForAnyOutlineToComeCloser) {
+    pose = platform::Skeleton({}, 0.25F).Pose();
+    MotionModule& module = Build();
+    Pass(2);
+    EXPECT_FALSE(module.IsRecognised());
+    EXPECT_STREQ(CurrentCalibration(motion).adviceKey, "tracking.closer");
 }
 
 TEST_F(PoseModule, RaisesOneJumpAndIgnoresPointsThatAreNotFinite) {

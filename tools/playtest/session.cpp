@@ -60,7 +60,10 @@ HudCanvas& Session::Hud() const {
 void Session::Step(const std::function<void()>& draw) {
     if (calibrating_ && MotionModuleV2::Instance && MotionModuleV2::Instance->IsRecognised()) {
         calibrating_ = false;
-        if (player_) player_->skeleton.intent = {};
+        if (player_) {
+            player_->skeleton.intent = {};
+            player_->skeleton.Resize(profile_.size);
+        }
     }
     if (bot_ && player_) LetBotPlay();
     const double before = ThreadCpuMs();
@@ -195,7 +198,9 @@ std::optional<int> Session::EndStars() const {
 
 platform::BodyIntent& Session::Body() {
     if (!player_) {
-        auto feed = std::make_unique<platform::SkeletonFeed>(profile_);
+        platform::BodyProfile body = profile_;
+        if (calibrating_) body.size = 1;
+        auto feed = std::make_unique<platform::SkeletonFeed>(body);
         player_ = feed.get();
         app_.services.body = std::move(feed);
     }

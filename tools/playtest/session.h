@@ -33,6 +33,8 @@ struct SessionOptions {
 
 // The real application without a display, on a simulated clock and with settings that are thrown away.
 // A simulated player stands before its camera, passes the calibration, and then does as `Body` says.
+// It meets the calibration outline at the usual size, as a player who steps up to it does, or a grown-up
+// who starts the game for a child; from the recognition on it has the size of its profile.
 // What waits for something that does not come throws std::runtime_error. Only one may exist at a time.
 class Session {
 public:

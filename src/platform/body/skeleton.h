@@ -43,6 +43,8 @@ public:
     const BodyPose& Pose() const { return pose_; }
     bool IsAirborne() const { return height_ > 0; }
     float Size() const { return size_; }
+    // From the next step on, as if another player took this one's place in the same stance.
+    void Resize(float size) { size_ = size; }
 
     BodyIntent intent;
     BodyLimits limits;

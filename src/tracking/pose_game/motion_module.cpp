@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "platform/services.h"
+#include "tracking/module_builder.h"
 
 namespace trellis {
 namespace {
@@ -19,6 +20,9 @@ constexpr float kRecognitionAspect = 1.778481F;
 constexpr float kUpperBodyCameraSize = 4.7F;
 constexpr Vec3 kUpperBodyCameraPosition{0, 2, -10};
 constexpr Vec3 kOutOfSight{0, 20, 0};
+// Below this, as `BodySize` has it, the landmarks are too coarse to trust, and the player is asked to come
+// closer; above the largest the player's feet are out of the picture.
+constexpr float kSmallestFitted = 0.3F, kLargestFitted = 1.6F;
 
 bool IsOn(const Handle<Object>& point) {
     return point && point->IsActive();
@@ -70,6 +74,7 @@ void MotionModule::OnFixedUpdate() {
 void MotionModule::GetPositionsFromBlazePos(const PerBodyPoint<Vec4>& viewportLandmarks) {
     // Until it is first switched on, it has not counted its markers.
     if (!_requiredPoints) return;
+    if (!_playerPosConfirmed) FitMarkers(viewportLandmarks);
     for (int i = 0; i < kBodyPointCount; ++i) {
         if (IsOn(_bodyPoints[i]) && IsFinite(viewportLandmarks[i])) Place(i, viewportLandmarks[i]);
     }
@@ -85,6 +90,37 @@ void MotionModule::UseUpperBodyOnly() {
     }
     for (const BodyPointIndex index : {LeftHip, RightHip, LeftKnee, RightKnee, LeftAnkle, RightAnkle}) {
         Show(_bodyPoints[index], false);
+    }
+}
+
+// The scene's outline is for a player who fills it. A child, or a player far from the camera, meets it
+// drawn at their own size, standing on their own feet in the middle of the picture: still, the hips and
+// the knees must stand where an upright player's do, and within the same distance. A player whose trunk
+// or feet are not seen meets the scene's outline.
+void MotionModule::FitMarkers(const PerBodyPoint<Vec4>& landmarks) {
+    if (!sceneMarkers_) {
+        sceneMarkers_.emplace();
+        for (int i = 0; i < kBodyPointCount; ++i) {
+            if (_bodyPoints[i]) (*sceneMarkers_)[i] = Vec2(_bodyPoints[i]->LocalPosition());
+        }
+    }
+    const PerBodyPoint<Vec2>& scene = *sceneMarkers_;
+    BodyPose seen;
+    bool visible = true;
+    for (const BodyPointIndex index :
+         {LeftShoulder, RightShoulder, LeftHip, RightHip, LeftAnkle, RightAnkle}) {
+        visible &= landmarks[index].w > _visibilityThreshold;
+    }
+    for (int i = 0; i < kBodyPointCount; ++i) seen[i] = Vec2(landmarks[i]) / kWorldUnitsPerBodyUnit;
+    const float size = BodySize(seen);
+    const float feet = (landmarks[LeftAnkle].y + landmarks[RightAnkle].y) / 2;
+    tooSmall_ = visible && size < kSmallestFitted;
+    const bool fits = visible && size >= kSmallestFitted && size <= kLargestFitted && std::isfinite(feet);
+    const float sceneFeet = (scene[LeftAnkle].y + scene[RightAnkle].y) / 2;
+    for (int i = 0; i < kBodyPointCount; ++i) {
+        if (!_bodyPoints[i] || _bodyPointDetected[i]) continue;
+        const Vec2 marker = fits ? Vec2(scene[i].x * size, feet + (scene[i].y - sceneFeet) * size) : scene[i];
+        _bodyPoints[i]->SetLocalPosition({marker, _bodyPoints[i]->LocalPosition().z});
     }
 }
 

@@ -26,6 +26,9 @@ public:
     void GetPositionsFromBlazePos(const PerBodyPoint<Vec4>& viewportLandmarks);
 
     bool IsRecognised() const { return _playerPosConfirmed; }
+    // Whether the newest landmarks show a player too small in the picture for the outline to be drawn
+    // at their size.
+    bool IsPlayerTooSmall() const { return tooSmall_; }
     // From creation to the end of the count-down.
     bool IsPreparing() const { return !_skipRecognitionStage && !running_; }
 
@@ -81,6 +84,7 @@ public:
 
 private:
     void UseUpperBodyOnly();
+    void FitMarkers(const PerBodyPoint<Vec4>& landmarks);
     void Place(int index, Vec4 landmark);
     Sequence StartCountDown();
     void ShowCount(const char* text);
@@ -101,6 +105,9 @@ private:
     bool _playerPosConfirmed = false;
     bool _canStartGame = false;
     bool running_ = false;
+    bool tooSmall_ = false;
+    // Where the scene put the body points, in the module's space: the outline for a player who fills it.
+    std::optional<PerBodyPoint<Vec2>> sceneMarkers_;
     JumpDetector jump_{kJumpRise};
     StepDetector steps_;
 };

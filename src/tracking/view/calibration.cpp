@@ -9,9 +9,13 @@
 namespace trellis {
 namespace {
 
+// A player too small for the outline, or paused while too small for the head's box, is not in the wrong
+// place but too far from the camera.
 const char* AdviceKey(const MotionModuleV2& motion) {
-    if (motion.IsReCalibrating()) return "tracking.comeBack";
+    const bool small = motion.IsPlayerSmaller(kSmallestServedSize);
+    if (motion.IsReCalibrating()) return small ? "tracking.closer" : "tracking.comeBack";
     if (motion.IsRecognised()) return "tracking.ready";
+    if (small && !motion.playerLost) return "tracking.closer";
     return motion._bodyPointDetected[BodyPointIndex::Nose] ? "tracking.hands" : "tracking.stand";
 }
 
@@ -34,7 +38,9 @@ Calibration OfPoseModule(const MotionModule& motion) {
     Calibration calibration{.pictureAlpha = 1,
                             .showsOutline = motion._bodyOutline && motion._bodyOutline->IsActive(),
                             .recognised = motion.IsRecognised(),
-                            .adviceKey = motion.IsRecognised() ? "tracking.ready" : "tracking.legs"};
+                            .adviceKey = motion.IsRecognised()       ? "tracking.ready"
+                                         : motion.IsPlayerTooSmall() ? "tracking.closer"
+                                                                     : "tracking.legs"};
     for (int i = 0; i < kBodyPointCount; ++i) {
         const Handle<Object>& point = motion._bodyPoints[i];
         // Points switched on after the recognition are no markers.

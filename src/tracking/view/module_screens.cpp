@@ -22,7 +22,9 @@ void ModuleScreens::OnCreate() {
 }
 
 void ModuleScreens::OnLateUpdate() {
-    const std::string problemKey = Platform().body->Problem();
+    // What keeps the camera from working comes first; then a player too small for the game's moves.
+    std::string problemKey = Platform().body->Problem();
+    if (problemKey.empty()) problemKey = motion_->SizeAdvice();
     if (!problemKey.empty()) {
         problem->text = motion_->Host().Text(problemKey);
         RectTransform& card = RectTransform::Of(problemCard->object);

@@ -178,5 +178,18 @@ TEST(EveryRally, LogsOnlyItsOwnLines) {
     }
 }
 
+// Games whose own fixed rules miss the jumps of a child where an adult stands, or of a player far away.
+TEST(SmallPlayer, IsAskedToComeCloserByTheGamesThatCannotSeeItsJumps) {
+    for (const char* id : {"ropejump", "runner", "pose"}) {
+        for (const float height : {0.55F, 0.4F, platform::Skeleton::kOutlineHeightShare}) {
+            GamePlay play(id, 0, {.body = {.size = platform::SizeOfHeightShare(height)}});
+            play.Pass(3);
+            const bool small = height < platform::Skeleton::kOutlineHeightShare;
+            EXPECT_STREQ(MotionModuleV2::Instance->SizeAdvice(), small ? "tracking.closer" : "")
+                << id << height;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace trellis

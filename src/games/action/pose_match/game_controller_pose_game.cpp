@@ -15,6 +15,9 @@ namespace {
 constexpr int kJumpPoints = 2;
 constexpr int kObjectPoints = 2;
 constexpr int kJumpLatchMilliseconds = 1000;
+// The module sees a jump in feet that rise fast enough from one fixed step to the next, which those of a
+// smaller player in the picture do not: such a player is asked to come closer.
+constexpr float kSmallestPlayer = 0.8F;
 constexpr int kLongCardMilliseconds = 2500;
 constexpr int kRatingMilliseconds = 3001;
 
@@ -22,6 +25,7 @@ constexpr int kRatingMilliseconds = 3001;
 
 void GameController_PoseGame::OnStart() {
     _instance = this;
+    smallestPlayer = kSmallestPlayer;
     HideGameHUD();
     SetWaveIndex(WaveIndex);
 }

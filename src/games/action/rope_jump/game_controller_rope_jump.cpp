@@ -13,6 +13,10 @@ constexpr int kPlaySeconds = 60;
 constexpr float kBaseSpeed = 100, kSpeedPerLevel = 13, kSpeedPerJump = 3;
 constexpr float kSampleSeconds = 0.1F;
 constexpr float kJumpRise = 40;
+// A hop of a hand's breadth lifts the shoulders of a player of this size in the picture by `kJumpRise` in
+// a sample; a smaller one's hops go unseen, and the rise is the game's own rule, so such a player is
+// asked to come closer.
+constexpr float kSmallestPlayer = 0.8F;
 constexpr int kLatchMilliseconds = 1200;
 constexpr int kPointGapMilliseconds = 10;
 // Of the flying points, in metres.
@@ -35,6 +39,7 @@ void Ground::OnTriggerEnter(Collider& other) {
 
 void GameController_RopeJump::OnStart() {
     _instance = this;
+    smallestPlayer = kSmallestPlayer;
     leftFoot = MotionModuleV2::Instance->_bodyPoints[BodyPointIndex::LeftShoulder];
     rightFoot = MotionModuleV2::Instance->_bodyPoints[BodyPointIndex::RightShoulder];
     TakeOverModule();

@@ -17,6 +17,10 @@ namespace {
 // In body-point units.
 constexpr float kSteeringDeadZone = 100;
 constexpr float kSuddenMove = 100;
+// A good jump lifts the shoulders of a player of this size in the picture by `kSuddenMove` in a check; a
+// smaller one's jumps go unseen, and the rise is the game's own rule, so such a player is asked to come
+// closer.
+constexpr float kSmallestPlayer = 0.75F;
 
 constexpr float kSteeringRate = 8;
 constexpr float kCheckSeconds = 0.2F;
@@ -34,6 +38,7 @@ void Runner::OnStart() {
     lShoulder = MotionModuleV2::Instance->_bodyPoints[BodyPointIndex::LeftShoulder];
     rShoulder = MotionModuleV2::Instance->_bodyPoints[BodyPointIndex::RightShoulder];
     charTransform = anim->object;
+    smallestPlayer = kSmallestPlayer;
     speed = levelSpeeds.at(lvl);
     if (!stableModule->IsActiveInHierarchy()) TakeOverModule();
 }
