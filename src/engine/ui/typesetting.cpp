@@ -1,6 +1,8 @@
 #include "engine/ui/typesetting.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <numeric>
 
 #include "engine/ui/numerals.h"
@@ -81,20 +83,44 @@ std::vector<Paragraph> SplitParagraphs(FontLibrary& fonts, const TextRequest& re
 }
 
 // Breaks at blanks only: a word wider than `width` gets a line of its own.
+std::vector<Line> BreakGreedily(const Paragraph& paragraph, float width) {
+    std::vector<Line> lines;
+    Line line{&paragraph, 0, 0};
+    for (size_t next = 0; next <= paragraph.text.size(); next = line.end + 1) {
+        const size_t wordEnd = std::min(paragraph.text.find(U' ', next), paragraph.text.size());
+        if (line.end > line.begin && Line{&paragraph, line.begin, wordEnd}.Width() > width) {
+            lines.push_back(line);
+            line.begin = next;
+        }
+        line.end = wordEnd;
+    }
+    lines.push_back(line);
+    return lines;
+}
+
+bool IsOneWord(const Line& line) {
+    const std::u32string_view text(line.paragraph->text);
+    return text.substr(line.begin, line.end - line.begin).find(U' ') == std::u32string_view::npos;
+}
+
+// A paragraph whose last line would hold one word alone is broken as narrow as it can be in as many lines,
+// which evens the lines out: an orphan reads as a leftover from three metres away.
+std::vector<Line> BreakEvenly(const Paragraph& paragraph, float width) {
+    std::vector<Line> lines = BreakGreedily(paragraph, width);
+    if (lines.size() < 2 || !IsOneWord(lines.back()) || !std::isfinite(width)) return lines;
+    constexpr int kSteps = 12;
+    float fits = width, tooNarrow = 0;
+    for (int step = 0; step < kSteps; ++step) {
+        const float middle = (fits + tooNarrow) / 2;
+        (BreakGreedily(paragraph, middle).size() == lines.size() ? fits : tooNarrow) = middle;
+    }
+    return BreakGreedily(paragraph, fits);
+}
+
 std::vector<Line> BreakLines(const std::vector<Paragraph>& paragraphs, float width) {
     std::vector<Line> lines;
-    for (const Paragraph& paragraph : paragraphs) {
-        Line line{&paragraph, 0, 0};
-        for (size_t next = 0; next <= paragraph.text.size(); next = line.end + 1) {
-            const size_t wordEnd = std::min(paragraph.text.find(U' ', next), paragraph.text.size());
-            if (line.end > line.begin && Line{&paragraph, line.begin, wordEnd}.Width() > width) {
-                lines.push_back(line);
-                line.begin = next;
-            }
-            line.end = wordEnd;
-        }
-        lines.push_back(line);
-    }
+    for (const Paragraph& paragraph : paragraphs)
+        std::ranges::move(BreakEvenly(paragraph, width), std::back_inserter(lines));
     return lines;
 }
 

@@ -31,16 +31,17 @@ constexpr float kPictureColumnWidth = 328;
 Text& AddRecordLine(Object& card, float y, const Sprite& icon, Color color) {
     Object& line = art::Panel(card, {.name = "Record",
                                      .at = InReadingOrder({kPictureX, y}),
-                                     .size = {kPictureColumnWidth, 74},
+                                     .size = {kPictureColumnWidth, 84},
                                      .color = art::kPanelShade,
                                      .radius = 26,
                                      .flat = true})
                        .object;
-    art::Icon(line, icon, {.at = InReadingOrder({-126, 0}), .size = 48, .color = color});
+    art::Icon(line, icon, {.at = InReadingOrder({-132, 0}), .size = 50, .color = color});
+    // As large as the column lets it be, to read from three metres.
     return AddText(line, "",
-                   {.at = InReadingOrder({30, 1}),
-                    .size = {244, 66},
-                    .textSize = 31,
+                   {.at = InReadingOrder({24, 1}),
+                    .size = {268, 76},
+                    .textSize = 40,
                     .color = art::kTextDark,
                     .alignment = Alignment::Left});
 }
@@ -49,8 +50,8 @@ void AddPictureColumn(Object& card, GamePanel& panel) {
     Image& picture =
         art::Icon(card, {}, {.at = InReadingOrder({kPictureX, 90}), .size = kPictureColumnWidth});
     picture.object.Add<ChosenGameTile>().picture = picture;
-    panel.highScoreTxt = AddRecordLine(card, -130, art::glyph::kTrophy, art::kOrange);
-    panel.playtimeTxt = AddRecordLine(card, -217, art::glyph::kClock, art::kBlue);
+    panel.highScoreTxt = AddRecordLine(card, -132, art::glyph::kTrophy, art::kOrange);
+    panel.playtimeTxt = AddRecordLine(card, -226, art::glyph::kClock, art::kBlue);
 }
 
 void AddTextColumn(Object& card, GamePanel& panel) {
@@ -90,7 +91,8 @@ void AddButtonRow(Object& card, GamePanel& panel) {
           [] { GameController_Menu::_instance->OnLB_Btn(); });
 }
 
-// The figure is seen as in a mirror, like the camera picture.
+// The figure is seen from behind, its hair and no face: the player's right is on the right, as in the camera
+// picture, and reads as its right too.
 void AddBodyDiagram(Object& card, GamePanel& panel) {
     Object& well = art::Panel(card, {.name = "Body",
                                      .at = InReadingOrder({kBodyX, 0}),

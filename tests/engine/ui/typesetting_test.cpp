@@ -1,5 +1,6 @@
 #include "engine/ui/typesetting.h"
 
+#include <map>
 #include <set>
 
 #include "engine/ui/utf8.h"
@@ -96,6 +97,24 @@ TEST_F(TypesettingTest, ATextWrapsAndThenShrinksIntoItsBox) {
         EXPECT_THAT(layOut({300, 400}, true), Pair(Gt(2), 40));
         EXPECT_THAT(layOut({300, 80}, true), Pair(2, Lt(40)));
         EXPECT_THAT(layOut({300, 400}, false), Pair(1, Lt(20)));
+    }
+}
+
+// A box just too narrow for the last word would leave it alone on a line; the lines are evened out instead.
+TEST_F(TypesettingTest, AWrappedTextLeavesNoWordAloneOnItsLastLine) {
+    for (const char* text :
+         {"Catch the falling stars and keep off the mines now",
+          "ستاره‌ها را بگیر و از مین‌های قرمز دور بمان"}) {
+        const float oneLine = Typeset(fonts, {.text = text, .size = 40}).extent.x;
+        const TextLayout wrapped =
+            Typeset(fonts, {.text = text, .size = 40, .box = {0.95F * oneLine, 400}, .wrap = true});
+        ASSERT_EQ(wrapped.lineCount, 2) << text;
+        std::map<int, int> glyphsByLine;
+        for (const PlacedGlyph& glyph : wrapped.glyphs) ++glyphsByLine[static_cast<int>(glyph.position.y)];
+        ASSERT_EQ(glyphsByLine.size(), 2U) << text;
+        const int lower = glyphsByLine.begin()->second, upper = glyphsByLine.rbegin()->second;
+        EXPECT_GT(lower, upper / 3) << text;
+        EXPECT_EQ(wrapped.size, 40) << text;
     }
 }
 

@@ -188,7 +188,8 @@ void BuildScene(Object& scene) {
     venue.GetInChildren<Environment>()->sunAzimuth = 115;
     venue.AddChild("Camera", {kMiddleX, 1.42F, -4.9F})
         .SetLocalEuler({5.5F, 0, 0})
-        .Add<Camera>(CameraOptions{.fieldOfView = 37, .minAspect = 1.4F});
+        // On a narrow screen the speakers at the stage's sides stay in the picture.
+        .Add<Camera>(CameraOptions{.fieldOfView = 37, .minAspect = 1.65F});
     game.windVfx = BuildWind(venue);
 
     Figure& player = BuildPlayer(venue);
