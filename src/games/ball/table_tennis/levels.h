@@ -24,6 +24,8 @@ inline constexpr std::array<Level, 5> kLevels{{
     {false, false, {{25, 45, 65}}, art::Theme::Hall, art::kBlue, art::kRed},
     {false, false, {{50, 90, 130}}, art::Theme::Blossom, art::kGreenDark, art::kPink},
     {true, false, {{65, 140, 195}}, art::Theme::Beach, art::kTealDark, art::kOrange},
+    // A match, graded by its points alone: a win three stars, a draw two, a loss one. The avatar's strokes
+    // send no points to the HUD in a match, so the score stays 0 however the match goes.
     {true, true, {{1, 2, 3}}, art::Theme::Autumn, art::kPurple, art::kTeal},
     {false, false, {{50, 75, 105}}, art::Theme::Night, art::kBlueDark, art::kYellow},
 }};
