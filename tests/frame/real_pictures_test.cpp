@@ -9,6 +9,7 @@
 #include "playtest/session.h"
 #include "playtest/track.h"
 #include "support/samples.h"
+#include "tracking/motion_module_v2.h"
 
 namespace trellis::playtest {
 namespace {
@@ -91,13 +92,122 @@ TEST(RealPictures, VideosKeepTheirPoseAndNeedTheDetectorOnlyWhenItIsLost) {
     }
 }
 
+nlohmann::json ReferencePose(std::string_view file) {
+    return nlohmann::json::parse(std::ifstream(ReferencePosePath() / file));
+}
+
+Vec2 ReferencePoint(const nlohmann::json& points, int index) {
+    return {points[index][0].get<float>(), points[index][1].get<float>()};
+}
+
+// From the middle of the shoulders to the middle of the hips.
+float TorsoLength(const PerBodyPoint<Vec2>& points) {
+    return glm::distance((points[11] + points[12]) / 2.F, (points[23] + points[24]) / 2.F);
+}
+
+float Median(std::vector<float> values) {
+    std::ranges::nth_element(values, values.begin() + values.size() / 2);
+    return values[values.size() / 2];
+}
+
+TEST(RealPictures, ThePhotosPointsAreThoseOfTheModelsOwnRuntime) {
+    SKIP_WITHOUT_REFERENCE_POSE();
+    const nlohmann::json reference = ReferencePose("photos_full.json");
+    std::vector<float> gaps;
+    double labelled = 0;
+    double found = 0;
+    double foundThere = 0;
+    for (const auto& photo : nlohmann::json::parse(std::ifstream(SamplePath("photos/labels.json")))) {
+        const std::string file = photo["file"];
+        const nlohmann::json& theirs = reference.at(file)["points"];
+        Track(SamplePath("photos") / file, [&](const TrackedFrame& frame) {
+            ASSERT_TRUE(frame.points) << file;
+            PerBodyPoint<Vec2> there;
+            for (int i = 0; i < kBodyPointCount; ++i) there[i] = ReferencePoint(theirs, i);
+            const float torso = TorsoLength(there);
+            std::vector<float> photoGaps;
+            for (int i = 0; i < kBodyPointCount; ++i)
+                photoGaps.push_back(glm::distance((*frame.points)[i], there[i]) / torso);
+            EXPECT_LT(Median(photoGaps), 0.02F) << file;
+            gaps.insert(gaps.end(), photoGaps.begin(), photoGaps.end());
+            const std::map<int, Vec2> labels = LabelledPoints(photo);
+            PerBodyPoint<Vec2> labelledPoints;
+            for (const auto& [index, label] : labels) labelledPoints[index] = label;
+            for (const auto& [index, label] : labels) {
+                const float near = 0.2F * TorsoLength(labelledPoints);
+                ++labelled;
+                found += glm::distance((*frame.points)[index], label) <= near;
+                foundThere += glm::distance(there[index], label) <= near;
+            }
+        });
+    }
+    EXPECT_LT(Median(gaps), 0.015F) << "of a torso";
+    EXPECT_GE(found, foundThere) << "of " << labelled << " labelled points";
+}
+
+TEST(RealPictures, AStillPlayerShakesNoMoreThanInTheModelsOwnRuntime) {
+    SKIP_WITHOUT_REFERENCE_POSE();
+    constexpr int kEnds[] = {15, 16, 27, 28};
+    for (const char* video : kVideos) {
+        const std::string name = std::filesystem::path(video).stem();
+        const nlohmann::json theirs = ReferencePose(name + "_full.json");
+        std::vector<PerBodyPoint<Vec2>> there;
+        for (const auto& frame : theirs) {
+            PerBodyPoint<Vec2>& points = there.emplace_back();
+            for (int i = 0; i < kBodyPointCount; ++i) points[i] = ReferencePoint(frame, i);
+        }
+        std::vector<PerBodyPoint<Vec2>> ours;
+        Track(SamplePath(video), [&](const TrackedFrame& frame) {
+            ASSERT_TRUE(frame.points) << video << " " << ours.size();
+            ours.push_back(*frame.points);
+        });
+        ASSERT_EQ(ours.size(), there.size()) << video;
+        std::vector<PerBodyPoint<Vec2>> torsos;
+        std::vector<float> lengths;
+        for (const PerBodyPoint<Vec2>& points : there) lengths.push_back(TorsoLength(points));
+        const float torso = Median(lengths);
+        // A wrist or an ankle keeps still where the runtime's moves less than 2 % of the torso a frame over
+        // four frames; its shake is the size of its second difference, frame to frame.
+        std::vector<float> shakes;
+        std::vector<float> shakesThere;
+        for (std::size_t t = 2; t + 2 < there.size(); ++t) {
+            for (const int i : kEnds) {
+                bool still = true;
+                for (std::size_t s = t - 1; s <= t + 2; ++s)
+                    still = still && glm::distance(there[s][i], there[s - 1][i]) < 0.02F * torso;
+                if (!still) continue;
+                const auto shake = [&](const std::vector<PerBodyPoint<Vec2>>& track) {
+                    return glm::length(track[t - 1][i] - 2.F * track[t][i] + track[t + 1][i]);
+                };
+                shakes.push_back(shake(ours));
+                shakesThere.push_back(shake(there));
+            }
+        }
+        ASSERT_GT(shakes.size(), 50U) << video;
+        EXPECT_LE(Median(shakes), Median(shakesThere)) << video;
+    }
+}
+
 TEST(RealPictures, EachVideoGoesFromTheMenuThroughCalibrationIntoAGame) {
     SKIP_WITHOUT_SAMPLES();
     if (BuiltGames().empty()) GTEST_SKIP() << "This build has no games";
     for (const char* video : kVideos) {
         Session session;
         session.UseVideo(SamplePath(video));
-        EXPECT_NO_THROW(session.StartGame(BuiltGames().front().id)) << video;
+        if (std::string_view(video) != "videos/tai_chi.mp4") {
+            EXPECT_NO_THROW(session.StartGame(BuiltGames().front().id)) << video;
+        } else {
+            // Its player's left hand stops short of its marker, as it does in the points that the models'
+            // own runtime finds: the calibration waits for that hand, with the nose and the other confirmed.
+            session.OpenPanel(BuiltGames().front().id);
+            session.ChooseLevel(0);
+            const MotionModuleV2& motion = session.Find<MotionModuleV2>();
+            EXPECT_TRUE(
+                session.PassUntil([&] { return motion._bodyPointDetected[BodyPointIndex::RightWrist]; }, 30));
+            EXPECT_TRUE(motion._bodyPointDetected[BodyPointIndex::Nose]);
+            EXPECT_FALSE(motion._bodyPointDetected[BodyPointIndex::LeftWrist]);
+            EXPECT_FALSE(motion.IsRecognised());
+        }
         EXPECT_THAT(session.Errors(), testing::IsEmpty());
     }
 }

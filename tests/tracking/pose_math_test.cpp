@@ -35,6 +35,37 @@ TEST(RelativeVelocityFilter, OnlyTheLegacyModeTakesAChangeOfScaleForMotion) {
     EXPECT_THAT(afterZoom(DistanceEstimationMode::LegacyTransition), IsNear(Vec2(1.0458F, 1), 1e-4));
 }
 
+TEST(RelativeVelocityFilter, OnlyTheNewestFirstJudgesAShakeByTheStillnessBeforeIt) {
+    // At 15 frames a second: a quick move, four still frames, and then a small shake. The share of the way
+    // to the shaken value that the output goes is the filter's alpha.
+    const auto shareOfShake = [](WindowOrder order) {
+        RelativeVelocityFilter filter(5, 10, DistanceEstimationMode::ForceCurrentScale, order);
+        const float values[] = {0, 1, 1, 1, 1, 1};
+        float output = 0;
+        for (int i = 0; i < 6; ++i) output = filter.Apply(i / 15.0, 1, values[i]);
+        return (filter.Apply(6 / 15.0, 1, 1.01F) - output) / (1.01F - output);
+    };
+    EXPECT_NEAR(shareOfShake(WindowOrder::NewestFirst), 1 / 3.F, 0.01F);
+    EXPECT_GT(shareOfShake(WindowOrder::OldestFirst), 0.95F) << "as if the quick move were now";
+}
+
+TEST(OneEuroFilter, HoldsAStillValueAndFollowsAQuickMove) {
+    const OneEuroFilter::Options options{.minCutoff = 0.05F, .beta = 20, .derivativeCutoff = 1};
+    OneEuroFilter filter(options);
+    EXPECT_EQ(filter.Apply(0, 1, 0.5F), 0.5F) << "the first value passes";
+    float shaken = 0;
+    for (int i = 1; i <= 30; ++i)
+        shaken = std::max(shaken, std::abs(filter.Apply(i / 15.0, 1, i % 2 ? 0.51F : 0.49F) - 0.5F));
+    EXPECT_LT(shaken, 0.005F) << "a quarter of its jitter at most";
+    // Half the body's size within a frame: most of the way there at once, and all of it soon.
+    EXPECT_GT(filter.Apply(31 / 15.0, 1, 1), 0.8F);
+    float settled = 0;
+    for (int i = 32; i < 36; ++i) settled = filter.Apply(i / 15.0, 1, 1);
+    EXPECT_NEAR(settled, 1, 0.02F);
+    EXPECT_EQ(filter.Apply(1, 1, 7), 7) << "an earlier time passes through";
+    EXPECT_NEAR(filter.Apply(37 / 15.0, 1, 1), 1, 0.02F) << "and leaves no trace";
+}
+
 TEST(PoseGeometry, TheSquareMapsBackOntoThePicture) {
     const struct {
         AspectMode mode;

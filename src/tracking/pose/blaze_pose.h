@@ -16,6 +16,10 @@ public:
         NextCrop nextCrop = NextCrop::FromHipsAndNose;
         // Below this landmark score, the next frame goes to the detector.
         float trackingThreshold = 0.5F;
+        // Smooths the two points that place the next crop from the landmarks. A crop that shakes with the
+        // model's own jitter shows the body a little differently each frame, and so shakes the landmarks
+        // in turn; with the points held still, a body that keeps still sees the same crop.
+        bool smoothCrop = false;
     };
 
     // Throws ModelError.
@@ -32,9 +36,11 @@ public:
     PoseLandmarkDetect& LandmarkModel() { return landmark_; }
 
 private:
-    PoseDetection NextDetection(const PoseLandmarkResult& result) const;
+    PoseDetection NextDetection(const PoseLandmarkResult& result, double seconds);
 
     Options options_;
+    // For the crop's two points; made anew each time the detector places the crop.
+    std::vector<RelativeVelocityFilter2D> cropFilters_;
     PoseDetect detect_;
     PoseLandmarkDetect landmark_;
     std::optional<PoseDetection> detection_;

@@ -28,7 +28,8 @@ PixelWalk::PixelWalk(const Mat4& targetToSource, glm::ivec2 targetSize, glm::ive
     down = (map({0, size.y}) - origin) / size.y;
 }
 
-void FillInput(platform::Interpreter& model, const platform::Frame& frame, const Mat4& matrix, float black) {
+void FillInput(platform::Interpreter& model, const platform::Frame& frame, const Mat4& matrix, float black,
+               Border border) {
     const glm::ivec2 size = PictureSize(model.InputShape());
     const PixelWalk walk(glm::inverse(matrix), size, frame.size);
     const auto read = [pixels = frame.rgba.data()](int index) {
@@ -40,7 +41,7 @@ void FillInput(platform::Interpreter& model, const platform::Frame& frame, const
     float* out = model.Input().data();
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
-            const Vec3 color = SampleBilinear<Vec3>(walk.At(x, y), frame.size, read) * gain + black;
+            const Vec3 color = SampleBilinear<Vec3>(walk.At(x, y), frame.size, read, border) * gain + black;
             *out++ = color.r;
             *out++ = color.g;
             *out++ = color.b;

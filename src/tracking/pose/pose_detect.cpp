@@ -39,7 +39,11 @@ PoseDetection PoseDetect::GetResults() {
     }
     std::stable_sort(results_.begin(), results_.end(),
                      [](const auto& a, const auto& b) { return a.score > b.score; });
-    if (options_.useNonMaxSuppression) Suppress();
+    if (options_.blendOverlapping) {
+        results_ = BlendOverlapping(results_, options_.iouThreshold, kMostKept);
+    } else if (options_.useNonMaxSuppression) {
+        Suppress();
+    }
     return results_.empty() ? PoseDetection() : results_.front();
 }
 
@@ -68,6 +72,40 @@ void PoseDetect::Suppress() {
             std::swap(results_[kept++], results_[i]);
     }
     results_.resize(kept);
+}
+
+std::vector<PoseDetection> BlendOverlapping(std::span<const PoseDetection> byScore, float iouThreshold,
+                                            std::size_t most) {
+    std::vector<PoseDetection> blended;
+    std::vector<bool> taken(byScore.size(), false);
+    for (std::size_t best = 0; best < byScore.size() && blended.size() < most; ++best) {
+        if (taken[best]) continue;
+        const PoseDetection& first = byScore[best];
+        float weight = 0;
+        Vec4 box{0};
+        std::vector<Vec2> keypoints(first.keypoints.size(), Vec2(0));
+        for (std::size_t i = best; i < byScore.size(); ++i) {
+            const PoseDetection& other = byScore[i];
+            if (taken[i] || IntersectionOverUnion(first.rect, other.rect) < iouThreshold ||
+                other.keypoints.size() != keypoints.size())
+                continue;
+            taken[i] = true;
+            weight += other.score;
+            box += other.score * Vec4(other.rect.x, other.rect.y, other.rect.width, other.rect.height);
+            for (std::size_t k = 0; k < keypoints.size(); ++k)
+                keypoints[k] += other.score * other.keypoints[k];
+        }
+        // Scores of 0 weigh nothing: the best then stands alone.
+        if (!(weight > 0)) {
+            blended.push_back(first);
+            continue;
+        }
+        box /= weight;
+        for (Vec2& keypoint : keypoints) keypoint /= weight;
+        blended.push_back(
+            {.score = first.score, .rect = {box.x, box.y, box.z, box.w}, .keypoints = std::move(keypoints)});
+    }
+    return blended;
 }
 
 }  // namespace trellis

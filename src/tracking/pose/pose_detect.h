@@ -17,6 +17,12 @@ struct PoseDetection {
     std::vector<Vec2> keypoints;
 };
 
+// Detections in order of falling score, each of the best that remain blended with all those that remain and
+// overlap it by at least `iouThreshold`: its box and keypoints the score-weighted mean of theirs, its score
+// its own. At most `most` of them.
+std::vector<PoseDetection> BlendOverlapping(std::span<const PoseDetection> byScore, float iouThreshold,
+                                            std::size_t most);
+
 // The pipeline's first stage: finds a body anywhere in the picture.
 class PoseDetect {
 public:
@@ -25,6 +31,10 @@ public:
         AspectMode aspectMode = AspectMode::Fit;
         float scoreThreshold = 0.5F;
         bool useNonMaxSuppression = false;
+        // Each detection becomes the blend of those that overlap it (by `iouThreshold`), weighted by their
+        // scores: the anchors around a body each place it a little differently, and their mean is surer
+        // than the best of them. Takes the place of the suppression.
+        bool blendOverlapping = false;
         float iouThreshold = 0.3F;
         // That run the model; 1 runs it on the calling thread.
         int threads = 1;

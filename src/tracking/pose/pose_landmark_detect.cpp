@@ -18,11 +18,14 @@ constexpr float kLeastScaleChange = 1e-5F;
 constexpr float kLeastBodySize = 1e-4F;
 // How far beyond the nose the crop's circle lies, seen from the hips.
 constexpr float kHeadroom = 1.2F;
+// The window of heat-map cells on each side of a point's own cell.
+constexpr int kHeatMapReach = 3;
+constexpr float kLeastSureness = 0.5F;
 
 bool IsLandmarkModel(const std::vector<platform::Tensor>& outputs) {
     return outputs.size() >= kOutputCount &&
            outputs[kLandmarks].values.size() >= kPointsRead * kLandmarkStride &&
-           outputs[kLabels].shape.size() == 4 &&
+           outputs[kLabels].shape.size() == 4 && outputs[kHeatMap].shape.size() == 4 &&
            outputs[kWorldLandmarks].values.size() >= kBodyPointCount * kWorldStride;
 }
 
@@ -37,6 +40,7 @@ PoseLandmarkDetect::PoseLandmarkDetect(const Options& initialOptions)
     if (!IsLandmarkModel(model_.Outputs()))
         throw platform::ModelError(options.modelPath, "it is not a landmark model");
     UpdateFilterScale(options.filterVelocityScale);
+    if (options.oneEuro) oneEuroFilters_.assign(kBodyPointCount, OneEuroFilter3D(*options.oneEuro));
     const platform::TensorShape& labels = model_.Outputs()[kLabels].shape;
     if (options.enableSegmentation) segmentation_.emplace(glm::ivec2(labels[2], labels[1]));
 }
@@ -45,7 +49,7 @@ PoseLandmarkResult& PoseLandmarkDetect::Invoke(const platform::Frame& texture,
                                                const PoseDetection& detection) {
     cropMatrix_ = CalcCropMatrix(detection);
     const Mat4 viewportToCrop = cropMatrix_ * TextureMatrix(options.aspectMode, texture.size, inputSize_);
-    FillInput(model_, texture, viewportToCrop, 0);
+    FillInput(model_, texture, viewportToCrop, 0, options.border);
     model_.Invoke();
 
     // One value that is not finite would stay in the filters for good.
@@ -85,6 +89,43 @@ Mat4 PoseLandmarkDetect::CalcCropMatrix(const PoseDetection& detection) const {
     return ComposeMatrix({1, 0, 0}, kNoRotation, {-1, 1, 1}) * crop;
 }
 
+Vec2 RefineOnHeatMap(Vec2 point, std::span<const float> heatMap, glm::ivec3 shape, int channel) {
+    const int rows = shape.x;
+    const int columns = shape.y;
+    const int channels = shape.z;
+    // Truncated as a cell's index: a point just outside the crop still has the cells of its edge.
+    const int column = static_cast<int>(point.x * static_cast<float>(columns));
+    const int row = static_cast<int>(point.y * static_cast<float>(rows));
+    float sum = 0;
+    float peak = 0;
+    Vec2 weighted{0};
+    for (int y = std::max(0, row - kHeatMapReach); y <= std::min(rows - 1, row + kHeatMapReach); ++y) {
+        for (int x = std::max(0, column - kHeatMapReach); x <= std::min(columns - 1, column + kHeatMapReach);
+             ++x) {
+            const float raw = heatMap[(static_cast<std::size_t>(y) * columns + x) * channels + channel];
+            const float sureness = 1 / (1 + std::exp(-raw));
+            sum += sureness;
+            peak = std::max(peak, sureness);
+            weighted += sureness * Vec2(x, y);
+        }
+    }
+    // A cell's index, not its middle, is where the model puts a point of that cell.
+    if (!(peak >= kLeastSureness) || !(sum > 0)) return point;
+    return weighted / sum / Vec2(columns, rows);
+}
+
+void PoseLandmarkDetect::Refine(std::span<float> landmarks) const {
+    const platform::Tensor& heatMap = model_.Outputs()[kHeatMap];
+    const glm::ivec3 shape{heatMap.shape[1], heatMap.shape[2], heatMap.shape[3]};
+    const Vec2 side = inputSize_;
+    for (int i = 0; i < std::min<int>(kPointsRead, shape.z); ++i) {
+        float* raw = &landmarks[i * kLandmarkStride];
+        const Vec2 refined = RefineOnHeatMap(Vec2(raw[0], raw[1]) / side, heatMap.values, shape, i) * side;
+        raw[0] = refined.x;
+        raw[1] = refined.y;
+    }
+}
+
 bool PoseLandmarkDetect::DecodeLandmarks() {
     const Mat4 toSquare = glm::inverse(cropMatrix_);
     const float scale = glm::length(Vec3(toSquare[0]));
@@ -93,8 +134,11 @@ bool PoseLandmarkDetect::DecodeLandmarks() {
     const Vec2 side = inputSize_;
     result_.score = model_.Outputs()[kScore].values[0];
     bool finite = std::isfinite(result_.score);
+    std::array<float, kPointsRead * kLandmarkStride> landmarks;
+    std::copy_n(model_.Outputs()[kLandmarks].values.begin(), landmarks.size(), landmarks.begin());
+    if (options.refineOnHeatMap) Refine(landmarks);
     for (std::size_t i = 0; i < kPointsRead; ++i) {
-        const float* raw = &model_.Outputs()[kLandmarks].values[i * kLandmarkStride];
+        const float* raw = &landmarks[i * kLandmarkStride];
         const Vec3 point =
             toSquare * Vec4(raw[0] / side.x, 1 - raw[1] / side.y, raw[2] * scale * scale / side.x, 1);
         finite = finite && IsFinite(point) && std::isfinite(raw[3]);
@@ -119,8 +163,12 @@ void PoseLandmarkDetect::Smooth(double timestamp) {
         high = glm::max(high, point);
     }
     const float valueScale = 1 / std::max((high.x - low.x + high.y - low.y) / 2, kLeastBodySize);
-    for (int i = 0; i < kBodyPointCount; ++i)
-        points[i] = {filters_[i].Apply(timestamp, valueScale, points[i]), points[i].w};
+    for (int i = 0; i < kBodyPointCount; ++i) {
+        const Vec3 point = points[i];
+        points[i] = {oneEuroFilters_.empty() ? filters_[i].Apply(timestamp, valueScale, point)
+                                             : oneEuroFilters_[i].Apply(timestamp, valueScale, point),
+                     points[i].w};
+    }
 }
 
 void PoseLandmarkDetect::DecodeWorldLandmarks() {

@@ -2,6 +2,7 @@
 
 #include "platform/body/body_pose.h"
 #include "tracking/pose/filters.h"
+#include "tracking/pose/model_input.h"
 #include "tracking/pose/pose_detect.h"
 #include "tracking/pose/pose_segmentation.h"
 
@@ -22,6 +23,12 @@ struct PoseLandmarkResult {
     std::array<Vec2, 2> alignmentPoints;
 };
 
+// A point in shares of the crop from its top left, moved to the confidence-weighted middle of the heat
+// map's cells of `channel` in the 7 by 7 window about its own cell, the confidence being the sigmoid of a
+// cell. Unchanged where no cell of the window is at least half sure of the point. The map is `shape`'s
+// rows, columns and channels, row by row.
+Vec2 RefineOnHeatMap(Vec2 point, std::span<const float> heatMap, glm::ivec3 shape, int channel);
+
 // The pipeline's second stage: reads the landmarks from a crop that holds the body upright.
 class PoseLandmarkDetect {
 public:
@@ -30,12 +37,20 @@ public:
         bool useWorldLandmarks = true;
         bool useFilter = true;
         Vec3 filterVelocityScale{10, 10, 2};
+        // When set, the landmarks are smoothed by these instead, in sizes of the body a second.
+        std::optional<OneEuroFilter::Options> oneEuro;
         Vec2 poseShift{0, 0};
         Vec2 poseScale{1.5F, 1.5F};
         // Read once, when the model is built.
         bool enableSegmentation = false;
         float segmentationSigma = 1;
         AspectMode aspectMode = AspectMode::Fit;
+        // What the model sees of a crop that reaches beyond the picture. Black edges are edges of a body to
+        // it, and pull the points of a player near the picture's edge inwards.
+        Border border = Border::Black;
+        // Moves each point onto the middle of its patch of the model's heat map, which is surer than the
+        // point the model gives where the limb is plain to see.
+        bool refineOnHeatMap = false;
         // That run the model; 1 runs it on the calling thread.
         int threads = 1;
     };
@@ -61,6 +76,7 @@ public:
     Options options;
 
 private:
+    void Refine(std::span<float> landmarks) const;
     Mat4 CalcCropMatrix(const PoseDetection& detection) const;
     bool DecodeLandmarks();
     void Smooth(double timestamp);
@@ -70,6 +86,7 @@ private:
     glm::ivec2 inputSize_;
     Mat4 cropMatrix_{1};
     std::vector<RelativeVelocityFilter3D> filters_;
+    std::vector<OneEuroFilter3D> oneEuroFilters_;
     Vec3 appliedVelocityScale_;
     std::optional<PoseSegmentation> segmentation_;
     PoseLandmarkResult result_;

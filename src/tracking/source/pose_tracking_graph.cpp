@@ -9,6 +9,9 @@ namespace {
 
 // On labelled photos this crop finds more points than a wider one.
 constexpr float kCropScale = 1.25F;
+// Measured on the sample videos against the lag of a sudden arm raise: a still body shakes less than with
+// the pose game's filter, and a raise reaches the points sooner.
+constexpr OneEuroFilter::Options kSmoothing{.minCutoff = 0.05F, .beta = 20, .derivativeCutoff = 1};
 
 const char* LandmarkModel(ModelComplexity complexity) {
     switch (complexity) {
@@ -28,13 +31,19 @@ std::array<std::filesystem::path, 2> PoseTrackingGraph::RequiredModels() const {
 
 BlazePose::Options PoseTrackingGraph::Configure() const {
     const auto [detector, landmarks] = RequiredModels();
-    return {.detect = {.modelPath = detector, .scoreThreshold = _minDetectionConfidence},
+    return {.detect = {.modelPath = detector,
+                       .scoreThreshold = _minDetectionConfidence,
+                       .blendOverlapping = true},
             .landmark = {.modelPath = landmarks,
                          .useFilter = smoothLandmarks,
+                         .oneEuro = kSmoothing,
                          .poseScale = Vec2(kCropScale),
-                         .enableSegmentation = enableSegmentation},
+                         .enableSegmentation = enableSegmentation,
+                         .border = Border::RepeatEdge,
+                         .refineOnHeatMap = true},
             .nextCrop = BlazePose::NextCrop::FromAlignmentPoints,
-            .trackingThreshold = _minTrackingConfidence};
+            .trackingThreshold = _minTrackingConfidence,
+            .smoothCrop = true};
 }
 
 Task<PoseTrackingResult> PoseTrackingGraph::WaitNext() {
