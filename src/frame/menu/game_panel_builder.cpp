@@ -39,8 +39,8 @@ Text& AddRecordLine(Object& card, float y, const Sprite& icon, Color color) {
     art::Icon(line, icon, {.at = InReadingOrder({-132, 0}), .size = 50, .color = color});
     // As large as the column lets it be, to read from three metres.
     return AddText(line, "",
-                   {.at = InReadingOrder({24, 1}),
-                    .size = {268, 76},
+                   {.at = InReadingOrder({32, 1}),
+                    .size = {252, 76},
                     .textSize = 40,
                     .color = art::kTextDark,
                     .alignment = Alignment::Left});

@@ -10,6 +10,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "frame/game_entry.h"
+#include "frame/hud/hud_room.h"
 #include "frame/opening_hint.h"
 #include "games/riding/rocket_flight/game_controller_rocket_fly.h"
 #include "games/riding/rocket_flight/generators.h"
@@ -25,13 +26,16 @@ using namespace art;
 
 // Far enough along for the ground, which begins at x = 0, to fill the widest screen.
 constexpr float kStartX = 14;
-constexpr float kCameraLead = 4.6F;
+// The rocket at rest keeps clear of the camera inset in the bottom left corner.
+constexpr float kCameraLead = 3.F;
 constexpr float kClearRun = 22;
-constexpr float kEnemySize = 1.15F;
+constexpr float kEnemySize = 1.35F;
 // On the moon's ground, just in front of it.
 constexpr float kShadowY = -3.55F;
 constexpr float kShadowDepth = 7.5F;
 constexpr float kRocketShadowRadius = 1.3F;
+// What the rocket meets keeps below the star bar at every height; it fades only right by the column.
+constexpr float kFadeRoom = 12;
 
 // Shrinks a bullet's picture away in its last moments.
 class Fizzle : public Component {
@@ -69,6 +73,9 @@ void BuildBullet(Object& bullet) {
 
 Enemy& AddEnemy(Object& object) {
     object.tag = kEnemyTag;
+    // They come in from the right, where the timer and the level stand: they show once clear of them, well
+    // before they reach the rocket.
+    object.Add<FadeUnderHud>(kFadeRoom);
     object.Add<SpriteRenderer>().size = Vec2(kEnemySize);
     object.Add<DropShadow>(Vec2(0.16F, -0.2F));
     object.Add<CircleCollider2D>(kEnemyReach);
@@ -98,13 +105,14 @@ void BuildSaucer(Object& object) {
     });
 }
 
-Template Prize(const char* tag, void (*addShape)(MeshBuilder&, const Placement&, Color), Color color) {
+Template Prize(const char* tag, void (*addShape)(MeshBuilder&, const art::Placement&, Color), Color color) {
     MeshBuilder shape;
     addShape(shape, {.scale = 0.75F}, color);
     MeshBuilder halo;
     halo.Sides(20).Glow({0, 0, 1}, Vec2(1.7F), Paler(color).WithAlpha(0.9F), color.WithAlpha(0));
     return [tag, color, shape = shape.Build(), halo = halo.Build()](Object& prize) {
         prize.tag = tag;
+        prize.Add<FadeUnderHud>(kFadeRoom);
         prize.Add<CircleCollider2D>(kCoinReach);
         auto& coin = prize.Add<CoinController>();
         coin.positionGenerateY = kCoinHeights;
@@ -151,13 +159,15 @@ Player& BuildRocket(Object& scene) {
 }
 
 void BuildCamera(Object& scene, Player& player) {
-    Object& rig = scene.AddChild("CameraRig", {kStartX + kCameraLead, 2.1F, -20});
+    Object& rig = scene.AddChild("CameraRig", {kStartX + kCameraLead, 2.3F, -20});
     player._cam = rig;
     Object& drawn = rig.AddChild("Drawn");
     drawn.Add<BetweenSteps>();
     Object& camera = drawn.AddChild("Camera");
     camera.Add<Camera>(CameraOptions{.orthographic = true,
-                                     .orthographicSize = 6.6F,
+                                     // Near enough for the rocket and what it meets to read from three
+                                     // metres, with the whole of their heights in view.
+                                     .orthographicSize = 6.3F,
                                      .minAspect = 1.6F,
                                      .farClip = 100,
                                      .clear = ClearMode::Color,
