@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/tween.h"
 #include "frame/hud/hud_canvas.h"
+#include "frame/hud/point_mover.h"
 #include "tracking/motion_module_v2.h"
 
 namespace trellis::DancePose {
@@ -17,6 +18,8 @@ constexpr float kRecentreSeconds = 0.1F;
 constexpr float kYogaBlendSeconds = 0.1F;
 constexpr float kYogaRestSeconds = 3;
 constexpr float kYogaHoldSeconds = 2;
+constexpr float kPointScale = 0.5F;
+constexpr float kPointDepth = 70;
 
 struct Segment {
     BodyPointIndex start, end;
@@ -90,15 +93,20 @@ bool GameController_DancePose::DrawAndCheckLine(BodyPointIndex start, BodyPointI
     const float dancer = angleOf(dancerBodyPoints);
     LogInfo("RES >>>>>>>>>>>>> {}  >>>>>  {}", player, dancer);
     const bool matches = std::abs(dancer - player) < acceptableRange;
-    if (matches) GivePoint(point);
+    if (matches)
+        GivePoint((dancerBodyPoints[start]->Position() + dancerBodyPoints[end]->Position()) / 2.F, point);
     segmentChecked.Raise(end, matches);
     return matches;
 }
 
-// At once, while the points rise over the player as a "+": a point that flew from the dancer's limb to the
-// star bar would hide the dancer, whom the player copies.
-void GameController_DancePose::GivePoint(int point) {
-    HudCanvas::Instance->GetScore(point);
+// The HUD's space is the canvas's, whose units are the screen's: a point of the scene, a few metres from its
+// origin, starts near the middle of the screen, where the scene leaves room between the player's figure and
+// the dancer, on the star bar's side of the dancer.
+void GameController_DancePose::GivePoint(Vec3 position, int point) {
+    HudCanvas& hud = *HudCanvas::Instance;
+    Object& copy = hud.object.Instantiate(pointPrefab);
+    copy.Require<PointMover>().Set(position, *hud.starLocalPos, *hud.starPos, point, kPointScale);
+    copy.SetLocalPosition(copy.LocalPosition() - kPointDepth * kForward);
 }
 
 Sequence GameController_DancePose::DanceCheck() {

@@ -37,7 +37,8 @@ public:
     void DrawLinesAndScore();
     // True if the segment matches.
     bool DrawAndCheckLine(BodyPointIndex start, BodyPointIndex end, LineRenderer* line, int point);
-    void GivePoint(int point);
+    // A flying point from that world position.
+    void GivePoint(Vec3 position, int point);
 
     // One of `clips1` to `clips8`; null for a higher level.
     Clips* ClipsOfLevel(int level);
@@ -58,6 +59,7 @@ public:
     Handle<AudioSource> music;
     Handle<Light> spotlight;
     Handle<Light> dirLight;
+    Template pointPrefab;
 
     float danceSpeed = 1;
     int _currentClip = 0;

@@ -22,6 +22,7 @@ using Game = GameController_DancePose;
 
 constexpr Color kDusk = Rgb(0x3438B8);
 constexpr Vec2 kHintAt{90, -370};
+constexpr float kPointSize = 0.7F;
 
 // The player's own figure, as in a mirror.
 class Reflection : public Component {
@@ -117,7 +118,7 @@ Figure& BuildDancer(Object& scene, Game& game) {
 }
 
 Figure& BuildPlayer(Object& venue) {
-    Figure& player = BuildLongArmed(venue, {.height = 1.55F, .at = kPlayerSpot, .yaw = 188});
+    Figure& player = BuildLongArmed(venue, {.height = 1.55F, .at = kPlayerSpot, .yaw = 172});
     player.object.Add<Reflection>();
     return player;
 }
@@ -178,6 +179,11 @@ void BuildScene(Object& scene) {
     HudCanvas& hud =
         BuildGameFrame(game, {.stars = StarsOf(kLevels), .music = level.music, .musicVolume = 1});
     game.isDance = level.isDance;
+    // Smaller than the HUD's own, so that a point starts clear of the dancer, arms and all.
+    game.pointPrefab = [build = hud.pointPrefab](Object& point) {
+        build(point);
+        point.SetLocalScale(kPointSize);
+    };
     game.music = game.bgMusic;
     game.music->volume = 0;
 
@@ -188,8 +194,8 @@ void BuildScene(Object& scene) {
     venue.GetInChildren<Environment>()->sunAzimuth = 115;
     venue.AddChild("Camera", {kMiddleX, 1.42F, -4.9F})
         .SetLocalEuler({5.5F, 0, 0})
-        // On a narrow screen the speakers at the stage's sides stay in the picture.
-        .Add<Camera>(CameraOptions{.fieldOfView = 37, .minAspect = 1.65F});
+        // On a narrow screen the speakers at the stage's sides, and the dancer's arms, stay in the picture.
+        .Add<Camera>(CameraOptions{.fieldOfView = 37, .minAspect = 16 / 9.F});
     game.windVfx = BuildWind(venue);
 
     Figure& player = BuildPlayer(venue);

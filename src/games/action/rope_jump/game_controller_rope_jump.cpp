@@ -19,8 +19,8 @@ constexpr float kJumpRise = 40;
 constexpr float kSmallestPlayer = 0.8F;
 constexpr int kLatchMilliseconds = 1200;
 constexpr int kPointGapMilliseconds = 10;
-// Of the flying points, in metres.
-constexpr float kPointHeight = 0.9F, kSpreadPerUnit = 0.002F;
+// Of the flying points, in the HUD's own space.
+constexpr float kPointZ = -125, kPointScale = 0.5F;
 
 }  // namespace
 
@@ -102,11 +102,9 @@ Sequence GameController_RopeJump::CorrectJumpAsync() {
     sfxTrue->Play();
     rope->speed += kSpeedPerJump;
     for (int left = ++_currentJump; left > 0; --left) {
-        // From about the jumper's middle, each a little apart, and beside the jumper, whom the player moves.
-        const Vec3 spread{static_cast<float>(Random().Range(-200, 200)) * kSpreadPerUnit,
-                          static_cast<float>(Random().Range(-16, -13)) * kSpreadPerUnit, 0};
-        HudCanvas::Instance->GiveStarFromScene(anim->object.Position() + kUp * kPointHeight + spread, 1, 0.5F,
-                                               &anim->object);
+        // Each a little apart, across the middle of the screen, which the scene leaves clear of the jumper.
+        const Vec3 at(Random().Range(-200, 200), Random().Range(-16, -13), kPointZ);
+        HudCanvas::Instance->GiveStar(at, 1, true, kPointScale);
         co_await Milliseconds(kPointGapMilliseconds);
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "frame/game_entry.h"
 #include "frame/game_scene.h"
+#include "frame/hud/point_mover.h"
 #include "frame/localization/localize_text.h"
 #include "games/action/rope_jump/game_controller_rope_jump.h"
 #include "games/action/rope_jump/playground.h"
@@ -26,6 +27,7 @@ constexpr float kCrankRadius = 0.11F;
 // A jump that starts while the call shows is seen in time, and still counts when the rope comes.
 constexpr float kCallFromSeconds = 1.05F, kCallUntilSeconds = 0.1F;
 constexpr int kStreakForConfetti = 5;
+constexpr float kPointSize = 0.6F;
 
 // Closes a ring round the jumper's feet as the rope comes, and calls for the jump.
 class JumpCall : public Component {
@@ -147,7 +149,7 @@ void AddReactions(GameController_RopeJump& game, Figure& jumper, HudCanvas& hud)
 
 // From one side, so that the rope's way towards the feet can be judged.
 void BuildCamera(Object& scene) {
-    Object& camera = scene.AddChild("Camera", {2.1F, 2.1F, -5.9F}).LookAt({0.1F, 1.2F, 0});
+    Object& camera = scene.AddChild("Camera", {2.61F, 3.7F, -7.41F}).LookAt({0.1F, 2.6F, 0});
     camera.Add<Camera>(CameraOptions{.fieldOfView = 38, .minAspect = 1.5F});
 }
 
@@ -155,6 +157,14 @@ void BuildScene(Object& scene) {
     const Level& level = kLevels.at(ChosenLevel());
     auto& game = scene.AddChild("Controller").Add<GameController_RopeJump>();
     HudCanvas& hud = BuildGameFrame(game, {.stars = StarsOf(kLevels), .music = music::kIsland});
+    // Smaller than the HUD's own, they hop up from over the jumper's head, never down across the jumper.
+    hud.pointPrefab = [build = hud.pointPrefab](Object& point) {
+        build(point);
+        point.SetLocalScale(kPointSize);
+        auto& mover = point.Require<PointMover>();
+        mover._jumpPower1 = 20;
+        mover._JumpPower2 = 70;
+    };
     game.sfxTrue = AddSound(game.object, sound::kCoin);
     game.sfxFalse = AddSound(game.object, sound::kBonk);
     game.sfxJump = AddSound(game.object, sound::kJump);

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "frame/hud/hud_canvas.h"
+#include "frame/hud/point_mover.h"
 #include "games/action/dance/game_controller_dance_pose.h"
 #include "support/drawn_area.h"
 #include "support/game_play.h"
@@ -24,6 +25,23 @@ public:
     std::vector<int> checks;
 };
 
+// A point flies from where it is given, at half its size and 70 units further back, and scores when it lands.
+TEST(Dance, AMatchedSegmentFliesItsPointToTheStarBar) {
+    DancePlay play(1);
+    HudCanvas& hud = play.Hud();
+    const Vec3 from{-3.5F, 1.4F, 0.6F};
+    play.game.GivePoint(from, 3);
+    const std::vector<PointMover*> points = hud.object.GetAllInChildren<PointMover>();
+    ASSERT_EQ(points.size(), 1U);
+    const Vec3 at = points[0]->object.LocalPosition();
+    EXPECT_EQ(at, hud.object.InverseTransformPoint(from) - Vec3(0, 0, 70));
+    EXPECT_FLOAT_EQ(points[0]->_coin_Icon->LocalScale().x, 0.5F);
+    play.Pass(1.5F);
+    EXPECT_EQ(hud.Score(), 0);
+    play.Pass(2.3F);
+    EXPECT_EQ(hud.Score(), 3);
+}
+
 // The dancer is what the player copies.
 TEST(Dance, ThePointsThatAMatchEarnsNeverHideTheDancer) {
     DancePlay play(0);
@@ -39,7 +57,8 @@ TEST(Dance, ThePointsThatAMatchEarnsNeverHideTheDancer) {
             return false;
         },
         30);
-    // Where there is no way round, they count without flying.
+    // Each counts when it lands.
+    play.Pass(4);
     EXPECT_GT(play.Hud().Score(), 50);
     EXPECT_EQ(covering, 0);
 }

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "frame/hud/hud_canvas.h"
+#include "frame/hud/point_mover.h"
 #include "games/action/rope_jump/game_controller_rope_jump.h"
 #include "support/drawn_area.h"
 #include "support/game_play.h"
@@ -24,6 +25,36 @@ TEST(RopeJump, AStreakIsWorthItsLengthAndOneJumpCountsOnce) {
     play.Pass(5);
     EXPECT_EQ(play.Hud().Score(), 1 + 2 + 3 + 1);
     EXPECT_EQ(play.game.rope->speed, 100 + 4 * 3);
+}
+
+// The k-th jump of a streak sends k stars of half size across the middle of the screen, from a little below
+// its centre, each scoring one when it lands.
+TEST(RopeJump, AStreaksStarsStartAcrossTheMiddleOfTheScreen) {
+    StillRope play;
+    std::vector<Vec3> starts;
+    for (int jump = 0; jump < 12; ++jump) {
+        play.game.OnJumped();
+        play.game.CheckForJump();
+        if (jump == 0) {
+            const PointMover* first = play.Hud().object.GetInChildren<PointMover>();
+            ASSERT_TRUE(first);
+            EXPECT_FLOAT_EQ(first->_coin_Icon->LocalScale().x, 0.5F) << "before its pop";
+        }
+        // Until they hop, after their pop.
+        play.Pass(0.2F);
+        for (const PointMover* point : play.Hud().object.GetAllInChildren<PointMover>()) {
+            if (point->object.LocalPosition().z == -125) starts.push_back(point->object.LocalPosition());
+        }
+        play.Pass(1.3F);
+    }
+    EXPECT_EQ(starts.size(), 12U * 13 / 2);
+    for (const Vec3& at : starts) {
+        EXPECT_THAT(at.x, testing::AllOf(testing::Ge(-200), testing::Lt(200)));
+        EXPECT_THAT(at.y, testing::AnyOf(-16, -15, -14));
+        EXPECT_EQ(at.x, std::round(at.x));
+    }
+    play.Pass(5);
+    EXPECT_EQ(play.Hud().Score(), 12 * 13 / 2);
 }
 
 // The jumper is the player's figure.
