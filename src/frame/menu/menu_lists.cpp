@@ -219,7 +219,8 @@ void BuildLevelPage(Object& stage, GameController_Menu& menu) {
     }
     menu.menuLevels = list;
     menu.levelHint =
-        AddText(AddDecor(page, list), "", {.at = {0, 314}, .textSize = 36, .color = art::kYellowLight});
+        // Large enough to read on the sky from three metres.
+        AddText(AddDecor(page, list), "", {.at = {0, 306}, .textSize = 48, .color = art::kYellowLight});
 }
 
 void BuildNavigation(Object& stage, GameController_Menu& menu) {

@@ -28,6 +28,26 @@ constexpr float kLimbRadius = 0.62F;
 constexpr float kFrameRadius = 0.3F;
 constexpr Vec2 kWatchSignAt{-4.3F, -3.7F};
 constexpr int kResultOrder = 10;
+constexpr float kRimWidth = 0.09F;
+
+// A white band round a result line, which makes it read as a ribbon drawn on the figure rather than a thin
+// overlay of a measuring tool.
+class LineRim : public Component {
+public:
+    explicit LineRim(LineRenderer& line) : line_(line) {}
+
+    void OnLateUpdate() override {
+        auto& rim = object.Require<LineRenderer>();
+        rim.points = line_->points;
+        rim.worldSpace = line_->worldSpace;
+        rim.startColor = rim.endColor = kWhite.WithAlpha(std::min(line_->startColor.a, line_->endColor.a));
+        rim.color = kWhite.WithAlpha(line_->color.a);
+        rim.SetEnabled(line_->IsEnabled());
+    }
+
+private:
+    Handle<LineRenderer> line_;
+};
 constexpr std::array kCardColors{kBlue, kOrange, kPurple, kTeal, kPink};
 constexpr std::array<std::array<Point, 2>, 9> kBones{{{kLeftShoulder, kLeftElbow},
                                                       {kLeftElbow, kLeftWrist},
@@ -270,6 +290,9 @@ void BuildResult(PosImg& pos, const PerPoint<Vec2>& points) {
          {&pos.torsoLine, &pos.LArmLine, &pos.RArmLine, &pos.LLegLine, &pos.RLegLine}) {
         *line = pos.object.AddChild("Line").Add<LineRenderer>(Path(), 0.36F);
         (*line)->sortingOrder = kResultOrder;
+        Object& rim = (*line)->object.AddChild("Rim");
+        rim.Add<LineRenderer>(Path(), 0.36F + 2 * kRimWidth).sortingOrder = kResultOrder - 1;
+        rim.Add<LineRim>(**line);
     }
 }
 

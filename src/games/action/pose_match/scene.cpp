@@ -101,8 +101,9 @@ void BuildPlayer(Object& scene, Game& game) {
     for (int i = 0; i < kPointCount; ++i) tracked[i] = motion._bodyPoints[kPoseGamePoints[i]];
     game.bodyPoints = scene.AddChild("Player").Add<BodyFit>(tracked).points;
     game.acceptableRange = kRanges;
-    game.greenMat = game.greenNeon = Rgb(0x4DFF6A);
-    game.redMat = game.redNeon = Rgb(0xFF1E3C);
+    // The palette's own, on white rims, rather than a lime and a red of a measuring tool.
+    game.greenMat = game.greenNeon = kGreen;
+    game.redMat = game.redNeon = kRed;
     motion.onJumped.Connect(game, [&game] { game.Jumped(); });
     motion.onJumped.Connect(game, [&game] {
         if (game.IsPlaying()) PlaySound(game, sound::kJump);

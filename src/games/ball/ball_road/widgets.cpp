@@ -28,16 +28,17 @@ void BuildProgress(Object& parent) {
 }
 
 void BuildAudioButton(Object& parent, bool efx) {
+    // The HUD's own round buttons, as the home button above them.
     Button& button = BlankButton(parent, {.name = efx ? "MuteEfx" : "MuteMusic",
-                                          .at = {68, efx ? -250 : -170},
-                                          .size = Vec2(68),
+                                          .at = {68, efx ? -262 : -170},
+                                          .size = Vec2(76),
                                           .anchor = anchor::kTopLeft,
-                                          .color = efx ? kBlueDark : kCream});
+                                          .color = kBlue});
     auto& toggle = button.object.Add<AudioButton>();
     toggle.efx = efx;
     toggle.onSprite = efx ? "icons/speaker-high-volume" : "icons/musical-notes";
     toggle.offSprite = efx ? "icons/muted-speaker" : "icons/prohibited";
-    toggle.spriteObject = Icon(button.object, toggle.onSprite, {.size = 44}).object;
+    toggle.spriteObject = Icon(button.object, toggle.onSprite, {.size = 48}).object;
     button.onClick.Connect(
         toggle, [&toggle] { toggle.efx ? toggle.EfxButtonClicked() : toggle.MusicButtonClicked(); });
 }
