@@ -1,6 +1,8 @@
 #include "platform/settings_store.h"
 
 #include <algorithm>
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -20,12 +22,19 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 200;
 
-// As the file keeps it, so that a store made otherwise is recognised as not this program's.
-constexpr const char* kTable = "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+// As the file keeps it, so that a store made otherwise is recognised as not this program's. Each row keeps
+// a checksum of its key and value, so that a value whose bytes changed on the disk is set aside rather
+// than read.
+constexpr const char* kTable =
+    "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value, sum INTEGER NOT NULL) WITHOUT ROWID";
+// The layout of the stores of earlier versions, which had no checksums.
+constexpr const char* kEarlierTable =
+    "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+// The row under the empty key, which no caller uses, keeps the sum of all other rows' checksums: a row
+// that vanishes from the file shows there.
+constexpr const char* kTally = "";
 // A write-ahead log makes each commit one append, with no wait for the disk in the middle of a game.
-constexpr const char* kSetUp =
-    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kJournal = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL";
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 using Values = std::map<std::string, SettingsStore::Value>;
@@ -37,15 +46,11 @@ int Narrowed(std::int64_t value) {
     return static_cast<int>(std::clamp(value, kMinInt, kMaxInt));
 }
 
-void Bind(const Statement& statement, int index, int value) {
-    sqlite3_bind_int(statement.get(), index, value);
-}
-
 void Bind(const Statement& statement, int index, std::int64_t value) {
     sqlite3_bind_int64(statement.get(), index, value);
 }
 
-void Bind(const Statement& statement, int index, float value) {
+void Bind(const Statement& statement, int index, double value) {
     sqlite3_bind_double(statement.get(), index, value);
 }
 
@@ -70,11 +75,92 @@ SettingsStore::Value ValueColumn(const Statement& statement, int column) {
     }
 }
 
+// A column that turns every number into text, as a STRICT table's TEXT column does, held numbers that
+// the program stored: text that is wholly a number is read as that number.
+SettingsStore::Value Unquoted(SettingsStore::Value value) {
+    const std::string* text = std::get_if<std::string>(&value);
+    if (!text || text->empty()) return value;
+    const char* end = text->data() + text->size();
+    std::int64_t integer = 0;
+    if (const auto read = std::from_chars(text->data(), end, integer); read.ptr == end && read.ec == std::errc())
+        return Narrowed(integer);
+    double real = 0;
+    if (const auto read = std::from_chars(text->data(), end, real); read.ptr == end && read.ec == std::errc())
+        return static_cast<float>(real);
+    return value;
+}
+
+// What a row's checksum covers: its key, and its value with the type that the file gives it.
+class RowSum {
+public:
+    static std::int64_t Of(std::string_view key, std::int64_t value) {
+        return RowSum(key, SQLITE_INTEGER).Add(static_cast<std::uint64_t>(value)).Done();
+    }
+    static std::int64_t Of(std::string_view key, double value) {
+        return RowSum(key, SQLITE_FLOAT).Add(std::bit_cast<std::uint64_t>(value)).Done();
+    }
+    static std::int64_t Of(std::string_view key, std::string_view text, int type = SQLITE_TEXT) {
+        return RowSum(key, type).Add(text).Done();
+    }
+    static std::int64_t OfColumn(std::string_view key, const Statement& statement, int column) {
+        sqlite3_stmt* row = statement.get();
+        switch (const int type = sqlite3_column_type(row, column)) {
+            case SQLITE_INTEGER: return Of(key, static_cast<std::int64_t>(sqlite3_column_int64(row, column)));
+            case SQLITE_FLOAT: return Of(key, sqlite3_column_double(row, column));
+            case SQLITE_NULL: return Of(key, std::string_view(), type);
+            default: {
+                const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
+                return Of(key, std::string_view(bytes ? bytes : "", sqlite3_column_bytes(row, column)), type);
+            }
+        }
+    }
+
+private:
+    RowSum(std::string_view key, int type) { Add(static_cast<std::uint64_t>(type)).Add(key); }
+
+    RowSum& Add(std::uint64_t word) {
+        for (int shift = 0; shift < 64; shift += 8) Byte(static_cast<std::uint8_t>(word >> shift));
+        return *this;
+    }
+    RowSum& Add(std::string_view bytes) {
+        Add(static_cast<std::uint64_t>(bytes.size()));
+        for (const char byte : bytes) Byte(static_cast<std::uint8_t>(byte));
+        return *this;
+    }
+    void Byte(std::uint8_t byte) { hash_ = (hash_ ^ byte) * 0x100000001b3ULL; }
+    // Spreads every bit of the hash over all of the sum.
+    std::int64_t Done() const {
+        std::uint64_t mixed = hash_;
+        mixed = (mixed ^ (mixed >> 33)) * 0xff51afd7ed558ccdULL;
+        mixed = (mixed ^ (mixed >> 33)) * 0xc4ceb9fe1a85ec53ULL;
+        return static_cast<std::int64_t>(mixed ^ (mixed >> 33));
+    }
+
+    std::uint64_t hash_ = 0xcbf29ce484222325ULL;
+};
+
+// Sums that wrap, so that adding and taking away a row's checksum cancel out.
+std::int64_t Plus(std::int64_t a, std::int64_t b) {
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
+}
+
+std::int64_t Minus(std::int64_t a, std::int64_t b) {
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b));
+}
+
+// A name beside the file that nothing holds yet.
+fs::path FreeAsideName(const fs::path& file) {
+    std::error_code failed;
+    fs::path aside = file.string() + ".damaged";
+    for (int n = 2; fs::exists(aside, failed) || fs::exists(aside.string() + "-wal", failed); ++n)
+        aside = fmt::format("{}.damaged{}", file.string(), n);
+    return aside;
+}
+
 // Where the file went, or nothing when it could not be moved (a folder that is only read, say).
 std::optional<fs::path> SetAside(const fs::path& file) {
     std::error_code failed;
-    fs::path aside = file.string() + ".damaged";
-    for (int n = 2; fs::exists(aside, failed); ++n) aside = fmt::format("{}.damaged{}", file.string(), n);
+    const fs::path aside = FreeAsideName(file);
     fs::rename(file, aside, failed);
     if (failed) return std::nullopt;
     std::error_code ignored;
@@ -111,12 +197,18 @@ bool IsRegularOrAbsent(const fs::path& file) {
     return status.type() == fs::file_type::not_found || status.type() == fs::file_type::regular;
 }
 
+std::string Quoted(const std::string& name) {
+    std::string quoted = "\"";
+    for (const char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
 }  // namespace
 
 class SettingsStore::Database {
 public:
     enum class Access { Write, Read, ReadUnshared };
-    enum class Loaded { Ours, Foreign, Damaged, Unreadable };
+    enum class Loaded { Ours, Damaged, Unreadable };
 
     Database(const fs::path& file, Access access) : file_(file), access_(access) {
         if (access == Access::Write) EnsurePrivateFile(file);
@@ -133,6 +225,8 @@ public:
     Database& operator=(const Database&) = delete;
 
     // The file is checked whole before anything is written to it, so a damaged one is never written into.
+    // One of an earlier or a foreign layout is moved to this program's in one transaction in place, so that
+    // it never holds less than it did, whatever stops the move.
     Loaded Load(Values& values) {
         if (opened_ != SQLITE_OK) return Failed();
         // SQLite opens a file that cannot be written for reading only, and says so at the first write.
@@ -142,51 +236,52 @@ public:
         if (const std::optional<std::string> problem = Check()) {
             return problem->empty() ? Failed() : Complain(Loaded::Damaged, *problem);
         }
-        const std::optional<bool> ours = IsOurs();
-        if (!ours) return Failed();
-        if (access_ == Access::Write && *ours && sqlite3_exec(connection_, kSetUp, nullptr, nullptr, nullptr))
-            return Failed();
-        const Statement rows = Prepare("SELECT key, value FROM settings");
-        if (!rows) return *ours ? Failed() : Loaded::Foreign;
-        int status = SQLITE_OK;
-        while ((status = sqlite3_step(rows.get())) == SQLITE_ROW) {
-            values[TextColumn(rows, 0)] = ValueColumn(rows, 1);
+        const std::optional<Layout> layout = LayoutOf();
+        if (!layout) return Failed();
+        if (*layout == Layout::Unknown) return Complain(Loaded::Damaged, "it holds no settings");
+        if (access_ != Access::Write) {
+            return *layout == Layout::Ours ? ReadChecked(values, nullptr) : ReadUnchecked(values, *layout);
         }
-        if (status != SQLITE_DONE) return Failed();
-        return *ours ? Loaded::Ours : Loaded::Foreign;
+        if (*layout != Layout::Ours && !Move(values, *layout)) return Failed();
+        if (sqlite3_exec(connection_, kJournal, nullptr, nullptr, nullptr) != SQLITE_OK) return Failed();
+        if (*layout != Layout::Ours) return Loaded::Ours;
+        Rows rows;
+        if (ReadChecked(values, &rows) != Loaded::Ours) return Failed();
+        if (!rows.bad.empty() || !rows.whole) return Mend(values);
+        return Loaded::Ours;
     }
 
     bool Write(const std::string& key, const Value& value) {
-        return std::visit([&](const auto& typed) { return Replace(key, typed); }, value);
-    }
-
-    bool WriteAll(const Values& values) {
-        return InTransaction([&] {
-            return std::all_of(values.begin(), values.end(),
-                               [&](const auto& entry) { return Write(entry.first, entry.second); });
-        });
+        return InTransaction([&] { return Replace(key, value); });
     }
 
     bool Erase(const std::string& key) {
-        const Statement erase = Prepare("DELETE FROM settings WHERE key = ?");
-        if (!erase) return false;
-        Bind(erase, 1, key);
-        return sqlite3_step(erase.get()) == SQLITE_DONE;
+        return InTransaction([&] {
+            const std::optional<std::optional<std::int64_t>> old = SumHeld(key);
+            if (!old) return false;
+            if (!*old) return true;
+            const Statement erase = Prepare("DELETE FROM settings WHERE key = ?");
+            if (!erase) return false;
+            Bind(erase, 1, key);
+            return sqlite3_step(erase.get()) == SQLITE_DONE && AddToTally(Minus(0, **old));
+        });
     }
 
-    // Replaces the integer that the file holds (0 for none or another type) with `change` of it.
+    // Replaces the integer that the file holds (0 for none, another type or a changed one) with `change`
+    // of it.
     std::optional<std::int64_t> Update(const std::string& key,
                                        const std::function<std::int64_t(std::int64_t)>& change) {
         std::int64_t changed = 0;
         const bool done = InTransaction([&] {
-            const Statement read = Prepare("SELECT value FROM settings WHERE key = ?");
+            const Statement read = Prepare("SELECT value, sum FROM settings WHERE key = ?");
             if (!read) return false;
             Bind(read, 1, key);
             const int status = sqlite3_step(read.get());
             if (status != SQLITE_ROW && status != SQLITE_DONE) return false;
-            const bool held = status == SQLITE_ROW && sqlite3_column_type(read.get(), 0) == SQLITE_INTEGER;
+            const bool held = status == SQLITE_ROW && sqlite3_column_type(read.get(), 0) == SQLITE_INTEGER &&
+                              RowSum::OfColumn(key, read, 0) == sqlite3_column_int64(read.get(), 1);
             changed = change(held ? sqlite3_column_int64(read.get(), 0) : 0);
-            return Replace(key, changed);
+            return ReplaceRow(key, changed);
         });
         return done ? std::optional(changed) : std::nullopt;
     }
@@ -197,21 +292,210 @@ public:
         why_ = std::move(why);
         return loaded;
     }
+    // Whether the last load set values aside, and where.
+    const std::optional<fs::path>& PartSetAside() const { return partAside_; }
 
 private:
-    template <class T>
-    bool Replace(const std::string& key, const T& value) {
-        const Statement write = Prepare("REPLACE INTO settings VALUES (?, ?)");
+    enum class Layout { Fresh, Ours, Earlier, Foreign, Unknown };
+
+    struct Rows {
+        std::vector<std::pair<std::string, std::int64_t>> bad;  // Keys and the checksums that they held.
+        bool whole = true;  // Whether the tally accounts for every row, and no more.
+        std::int64_t goodSums = 0;
+    };
+
+    bool Replace(const std::string& key, const Value& value) {
+        return std::visit(
+            [&](const auto& typed) {
+                using T = std::decay_t<decltype(typed)>;
+                if constexpr (std::is_same_v<T, int>) return ReplaceRow(key, std::int64_t{typed});
+                if constexpr (std::is_same_v<T, float>) return ReplaceRow(key, double{typed});
+                if constexpr (std::is_same_v<T, std::string>) return ReplaceRow(key, typed);
+            },
+            value);
+    }
+
+    // With its checksum, and the tally changed to match.
+    template <class Stored>
+    bool ReplaceRow(const std::string& key, const Stored& stored) {
+        const std::optional<std::optional<std::int64_t>> old = SumHeld(key);
+        if (!old) return false;
+        const std::int64_t sum = RowSum::Of(key, stored);
+        const Statement write = Prepare("REPLACE INTO settings VALUES (?, ?, ?)");
         if (!write) return false;
         Bind(write, 1, key);
-        Bind(write, 2, value);
+        Bind(write, 2, stored);
+        Bind(write, 3, sum);
+        return sqlite3_step(write.get()) == SQLITE_DONE && AddToTally(Minus(sum, old->value_or(0)));
+    }
+
+    // The checksum that the file holds for `key`: none when it has no row; nothing when it cannot be read.
+    std::optional<std::optional<std::int64_t>> SumHeld(const std::string& key) {
+        const Statement read = Prepare("SELECT sum FROM settings WHERE key = ?");
+        if (!read) return std::nullopt;
+        Bind(read, 1, key);
+        const int status = sqlite3_step(read.get());
+        if (status == SQLITE_DONE) return std::optional<std::int64_t>();
+        if (status != SQLITE_ROW) return std::nullopt;
+        return std::optional<std::int64_t>(sqlite3_column_int64(read.get(), 0));
+    }
+
+    bool AddToTally(std::int64_t change) {
+        const std::optional<std::optional<std::int64_t>> held = TallyHeld();
+        return held && WriteTally(Plus(held->value_or(0), change));
+    }
+
+    std::optional<std::optional<std::int64_t>> TallyHeld() {
+        const Statement read = Prepare("SELECT value FROM settings WHERE key = ''");
+        if (!read) return std::nullopt;
+        const int status = sqlite3_step(read.get());
+        if (status == SQLITE_DONE) return std::optional<std::int64_t>();
+        if (status != SQLITE_ROW) return std::nullopt;
+        return std::optional<std::int64_t>(sqlite3_column_int64(read.get(), 0));
+    }
+
+    bool WriteTally(std::int64_t tally) {
+        const Statement write = Prepare("REPLACE INTO settings VALUES ('', ?, ?)");
+        if (!write) return false;
+        Bind(write, 1, tally);
+        Bind(write, 2, RowSum::Of(kTally, tally));
         return sqlite3_step(write.get()) == SQLITE_DONE;
+    }
+
+    // Reads the values whose checksums hold; `rows`, when given, learns of the others.
+    Loaded ReadChecked(Values& values, Rows* rows) {
+        Rows found;
+        std::optional<std::int64_t> tally;
+        bool tallySound = true;
+        std::int64_t sums = 0;
+        const Statement read = Prepare("SELECT key, value, sum FROM settings");
+        if (!read) return Failed();
+        int status = SQLITE_OK;
+        while ((status = sqlite3_step(read.get())) == SQLITE_ROW) {
+            const std::string key = TextColumn(read, 0);
+            const std::int64_t held = sqlite3_column_int64(read.get(), 2);
+            const bool sound = sqlite3_column_type(read.get(), 0) == SQLITE_TEXT &&
+                               sqlite3_column_type(read.get(), 2) == SQLITE_INTEGER &&
+                               RowSum::OfColumn(key, read, 1) == held;
+            if (key == kTally) {
+                tally = sqlite3_column_int64(read.get(), 1);
+                tallySound = sound;
+                continue;
+            }
+            sums = Plus(sums, held);
+            if (sound) {
+                values[key] = ValueColumn(read, 1);
+                found.goodSums = Plus(found.goodSums, held);
+            } else {
+                found.bad.emplace_back(key, held);
+            }
+        }
+        if (status != SQLITE_DONE) return Failed();
+        found.whole = tallySound && (tally ? *tally == sums : values.empty() && found.bad.empty());
+        if (rows) *rows = std::move(found);
+        return Loaded::Ours;
+    }
+
+    // Keeps a copy of the file as it is, then takes out the values whose checksums do not hold and sets
+    // the tally right, in one transaction.
+    Loaded Mend(Values& values) {
+        const fs::path aside = FreeAsideName(file_);
+        if (!CopyTo(aside)) return Complain(Loaded::Unreadable, "its damaged values could not be set aside");
+        partAside_ = aside;
+        const bool mended = InTransaction([&] {
+            values.clear();
+            Rows rows;
+            if (ReadChecked(values, &rows) != Loaded::Ours) return false;
+            for (const auto& [key, sum] : rows.bad) {
+                const Statement erase = Prepare("DELETE FROM settings WHERE key = ? AND sum = ?");
+                if (!erase) return false;
+                Bind(erase, 1, key);
+                Bind(erase, 2, sum);
+                if (sqlite3_step(erase.get()) != SQLITE_DONE) return false;
+            }
+            return WriteTally(rows.goodSums);
+        });
+        if (!mended) return Failed();
+        return Loaded::Ours;
+    }
+
+    // A whole copy, made by SQLite from what it reads, the log included.
+    bool CopyTo(const fs::path& copy) {
+        const Statement vacuum = Prepare("VACUUM INTO ?");
+        if (!vacuum) return false;
+        const std::string name = copy.string();
+        Bind(vacuum, 1, name);
+        if (sqlite3_step(vacuum.get()) == SQLITE_DONE) return true;
+        std::error_code ignored;
+        fs::remove(copy, ignored);
+        return false;
+    }
+
+    // The values of an earlier or a foreign layout, as they move: a foreign file is first copied aside whole.
+    bool Move(Values& values, Layout layout) {
+        if (layout == Layout::Foreign) {
+            const fs::path aside = FreeAsideName(file_);
+            if (!CopyTo(aside)) return false;
+            LogWarning("The settings file was not made by this program; its values move to this program's "
+                       "layout, keeping a copy of it as {}",
+                       aside.string());
+        }
+        return InTransaction([&] {
+            values.clear();
+            if (layout != Layout::Fresh && ReadUnchecked(values, layout) != Loaded::Ours) return false;
+            const std::optional<std::vector<std::pair<std::string, std::string>>> objects = Objects();
+            if (!objects) return false;
+            // Views and triggers first, as they may name the tables.
+            for (const char* type : {"view", "trigger", "table"}) {
+                for (const auto& [kind, name] : *objects) {
+                    const std::string drop = fmt::format("DROP {} IF EXISTS {}", kind, Quoted(name));
+                    if (kind == type && sqlite3_exec(connection_, drop.c_str(), nullptr, nullptr, nullptr))
+                        return false;
+                }
+            }
+            if (sqlite3_exec(connection_, kTable, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+            if (!WriteTally(0)) return false;
+            return std::all_of(values.begin(), values.end(),
+                               [&](const auto& entry) { return Replace(entry.first, entry.second); });
+        });
+    }
+
+    // Without checksums, from a file of another layout that has the two columns that matter.
+    Loaded ReadUnchecked(Values& values, Layout layout) {
+        if (layout == Layout::Fresh) return Loaded::Ours;
+        const std::optional<bool> textual = ValuesAreText();
+        if (!textual) return Failed();
+        const Statement read = Prepare("SELECT key, value FROM settings");
+        if (!read) return Failed();
+        int status = SQLITE_OK;
+        while ((status = sqlite3_step(read.get())) == SQLITE_ROW) {
+            const std::string key = TextColumn(read, 0);
+            if (key == kTally) continue;
+            values[key] = *textual ? Unquoted(ValueColumn(read, 1)) : ValueColumn(read, 1);
+        }
+        return status == SQLITE_DONE ? Loaded::Ours : Failed();
+    }
+
+    // Whether the file's value column turns what it is given into text.
+    std::optional<bool> ValuesAreText() {
+        const Statement columns = Prepare("SELECT type FROM pragma_table_info('settings') WHERE name = 'value'");
+        if (!columns) return std::nullopt;
+        const int status = sqlite3_step(columns.get());
+        if (status == SQLITE_DONE) return false;
+        if (status != SQLITE_ROW) return std::nullopt;
+        std::string type = TextColumn(columns, 0);
+        for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        // SQLite's rules for a column's affinity, in their order.
+        if (type.find("INT") != std::string::npos) return false;
+        return type.find("CHAR") != std::string::npos || type.find("CLOB") != std::string::npos ||
+               type.find("TEXT") != std::string::npos;
     }
 
     // What the checks of the whole file find wrong: nothing when it is sound, empty text when they could
     // not run.
     std::optional<std::string> Check() {
-        const Statement check = Prepare("PRAGMA quick_check");
+        // The whole check, unlike the quick one, also finds rows that a changed page no longer counts.
+        const Statement check = Prepare("PRAGMA integrity_check");
         if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return "";
         std::string found = TextColumn(check, 0);
         if (found != "ok") return found.empty() ? "damaged" : found;
@@ -230,20 +514,38 @@ private:
         return std::nullopt;
     }
 
-    // Whether the file holds this program's table and nothing else; nothing when it cannot be read.
-    std::optional<bool> IsOurs() {
-        const Statement schema = Prepare("SELECT type, name, sql FROM sqlite_schema");
+    // The tables, views and triggers that the file holds, but SQLite's own; nothing when it cannot be read.
+    std::optional<std::vector<std::pair<std::string, std::string>>> Objects() {
+        const Statement schema = Prepare(
+            "SELECT type, name FROM sqlite_schema WHERE type IN ('table', 'view', 'trigger') AND "
+            "name NOT LIKE 'sqlite!_%' ESCAPE '!'");
+        if (!schema) return std::nullopt;
+        std::vector<std::pair<std::string, std::string>> objects;
+        int status = SQLITE_OK;
+        while ((status = sqlite3_step(schema.get())) == SQLITE_ROW)
+            objects.emplace_back(TextColumn(schema, 0), TextColumn(schema, 1));
+        if (status != SQLITE_DONE) return std::nullopt;
+        return objects;
+    }
+
+    // Nothing when the file cannot be read.
+    std::optional<Layout> LayoutOf() {
+        const Statement schema =
+            Prepare("SELECT type, name, sql FROM sqlite_schema WHERE name NOT LIKE 'sqlite!_%' ESCAPE '!'");
         if (!schema) return std::nullopt;
         int objects = 0;
-        bool ours = true;
+        std::string sql;
         int status = SQLITE_OK;
         while ((status = sqlite3_step(schema.get())) == SQLITE_ROW) {
             ++objects;
-            ours = ours && TextColumn(schema, 0) == "table" && TextColumn(schema, 1) == "settings" &&
-                   TextColumn(schema, 2) == kTable;
+            if (TextColumn(schema, 0) == "table" && TextColumn(schema, 1) == "settings")
+                sql = TextColumn(schema, 2);
         }
         if (status != SQLITE_DONE) return std::nullopt;
-        return ours && objects <= 1;
+        if (objects == 0) return Layout::Fresh;
+        if (objects == 1 && sql == kTable) return Layout::Ours;
+        if (objects == 1 && sql == kEarlierTable) return Layout::Earlier;
+        return static_cast<bool>(Prepare("SELECT key, value FROM settings")) ? Layout::Foreign : Layout::Unknown;
     }
 
     // A transaction that takes the write lock at once, so nobody writes between its read and its write.
@@ -252,15 +554,22 @@ private:
             return false;
         if (work() && sqlite3_exec(connection_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
             return true;
+        // The rollback would leave no word of what failed.
+        failedCode_ = sqlite3_errcode(connection_);
+        failedWhy_ = sqlite3_errmsg(connection_);
         sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     }
 
     Loaded Failed() {
-        const int code = connection_ ? sqlite3_errcode(connection_) & 0xff : SQLITE_NOMEM;
-        const bool damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
-        return Complain(damaged ? Loaded::Damaged : Loaded::Unreadable,
-                        connection_ ? sqlite3_errmsg(connection_) : "out of memory");
+        int code = connection_ ? sqlite3_errcode(connection_) : SQLITE_NOMEM;
+        std::string why = connection_ ? sqlite3_errmsg(connection_) : "out of memory";
+        if (code == SQLITE_OK && failedCode_ != SQLITE_OK) {
+            code = failedCode_;
+            why = failedWhy_;
+        }
+        const bool damaged = (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB;
+        return Complain(damaged ? Loaded::Damaged : Loaded::Unreadable, why);
     }
 
     Statement Prepare(const char* sql) {
@@ -274,6 +583,9 @@ private:
     sqlite3* connection_ = nullptr;
     int opened_ = SQLITE_OK;
     std::string why_;
+    std::optional<fs::path> partAside_;
+    int failedCode_ = SQLITE_OK;
+    std::string failedWhy_;
 };
 
 SettingsStore::SettingsStore() = default;
@@ -303,16 +615,10 @@ void SettingsStore::Open(const fs::path& file) {
         if (aside) Tell(kSetAside);
         database = std::make_unique<Database>(file, Database::Access::Write);
         loaded = database->Load(values_);
-    } else if (loaded == Loaded::Foreign) {
-        // Laid out by something else, so writes could fail: its values move to a file of this program's own.
-        database.reset();
-        LogWarning("The settings file was not made by this program; its values move to a new one, {}",
-                   Aside(SetAside(file)));
-        database = std::make_unique<Database>(file, Database::Access::Write);
-        Values fresh;
-        loaded = database->Load(fresh);
-        if (loaded == Loaded::Ours && !database->WriteAll(values_))
-            loaded = database->Complain(Loaded::Unreadable, "its values could not be moved");
+    } else if (loaded == Loaded::Ours && database->PartSetAside()) {
+        LogError("Values in the settings file were damaged, so they are left out; keeping a copy of it as {}",
+                 database->PartSetAside()->string());
+        Tell(kPartSetAside);
     }
     if (loaded != Loaded::Ours) {
         LogError("Cannot open {} ({}); progress will not be kept after this run", file.string(),
@@ -354,20 +660,25 @@ std::string SettingsStore::GetString(const std::string& key, const std::string& 
     return Read(values_, key, fallback);
 }
 
+// The empty key is the file's own, for its tally.
+bool SettingsStore::Keeps(const std::string& key) const {
+    return database_ && !key.empty();
+}
+
 void SettingsStore::Set(const std::string& key, const Value& value) {
     values_[key] = value;
-    if (database_ && !database_->Write(key, value)) ReportUnwritable();
+    if (Keeps(key) && !database_->Write(key, value)) ReportUnwritable();
 }
 
 void SettingsStore::DeleteKey(const std::string& key) {
     values_.erase(key);
-    if (database_ && !database_->Erase(key)) ReportUnwritable();
+    if (Keeps(key) && !database_->Erase(key)) ReportUnwritable();
 }
 
 bool SettingsStore::RaiseInt(const std::string& key, int value) {
     std::int64_t held = GetInt(key);
     std::int64_t kept = std::max(held, std::int64_t{value});
-    if (database_) {
+    if (Keeps(key)) {
         const auto stored = database_->Update(key, [&](std::int64_t onDisk) {
             held = std::max(held, onDisk);
             return kept = std::max(held, std::int64_t{value});
@@ -382,7 +693,7 @@ void SettingsStore::AddInt(const std::string& key, int amount) {
     const std::int64_t added = std::max(amount, 0);
     const auto sum = [&](std::int64_t held) { return std::max(held, std::min(held + added, kMaxInt)); };
     std::int64_t kept = sum(GetInt(key));
-    if (database_) {
+    if (Keeps(key)) {
         const std::int64_t inMemory = GetInt(key);
         // The file may hold more, from another copy of the program; memory more, from writes that failed.
         const auto stored = database_->Update(key, [&](std::int64_t onDisk) {

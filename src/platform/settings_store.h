@@ -20,11 +20,14 @@ public:
     // What the player is told about the stored progress, as localization keys.
     static constexpr const char* kNotKept = "store.notKept";
     static constexpr const char* kSetAside = "store.setAside";
+    // Some values were damaged and left out; the others are kept.
+    static constexpr const char* kPartSetAside = "store.partSetAside";
 
     SettingsStore();
     ~SettingsStore();
 
-    // A damaged file is set aside under another name, and the store starts afresh. A file that cannot be
+    // A damaged file is set aside under another name, and the store starts afresh; a value whose bytes
+    // changed is left out, with a copy of the file kept beside it. A file that cannot be
     // read or written now (a full disk, a read-only folder, a lock held by another program) is left as it
     // is: what can be read of it is shown, and nothing of this run is kept.
     void Open(const std::filesystem::path& file);
@@ -54,6 +57,7 @@ private:
     class Database;
 
     void Set(const std::string& key, const Value& value);
+    bool Keeps(const std::string& key) const;
     void ReportUnwritable();
     void Tell(const char* notice);
     void OpenReadOnly();

@@ -9,7 +9,10 @@
 #include <pwd.h>
 #include <sqlite3.h>
 #include <sys/mount.h>
+#include <sys/ptrace.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/user.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -420,10 +423,185 @@ TEST_F(StorageTest, AStoreLaidOutByAnotherProgramKeepsItsValuesAndTakesWrites) {
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
+// As many values as a player who has played every game keeps: best scores, stars, minutes, a name.
+std::map<std::string, int> AFullStore() {
+    std::map<std::string, int> values;
+    for (int game = 0; game < 27; ++game) {
+        values[fmt::format("HighScoregame{}", game)] = 1000 + 37 * game;
+        values[fmt::format("PlayTimegame{}", game)] = 60 * game + 7;
+        for (int level = 0; level < 5; ++level) values[fmt::format("startsgame{}{}", game, level)] = level % 4;
+    }
+    values["Language"] = 0;
+    return values;
+}
+
+// As another program might have laid a store out, with the values of `values`.
+void StoreForeign(const fs::path& file, const std::map<std::string, int>& values) {
+    Store(file, values);
+    Execute(file, "ALTER TABLE settings ADD COLUMN note");
+}
+
+// Which of `expected` the store holds with another value, and which it lacks.
+std::pair<std::vector<std::string>, std::vector<std::string>> Differences(
+    const SettingsStore& store, const std::map<std::string, int>& expected) {
+    std::pair<std::vector<std::string>, std::vector<std::string>> found;
+    for (const auto& [key, value] : expected) {
+        if (!store.HasKey(key)) {
+            found.second.push_back(key);
+        } else if (store.GetInt(key, value + 1) != value) {
+            found.first.push_back(key);
+        }
+    }
+    return found;
+}
+
+TEST_F(StorageTest, AStoreOfAnotherLayoutKeepsEveryValueWhenItsMoveFails) {
+    SmallDisk disk;
+    if (!disk.Mounted()) GTEST_SKIP() << "no rights to mount a disk";
+    const fs::path onDisk = disk / "settings.db";
+    const std::map<std::string, int> values = AFullStore();
+    StoreForeign(file, values);
+    fs::copy_file(file, onDisk);
+    disk.Fill();
+    {
+        SettingsStore store;
+        store.Open(onDisk);
+        EXPECT_EQ(Differences(store, values), decltype(Differences(store, values)){});
+        EXPECT_THAT(Notices(store), testing::ElementsAre(SettingsStore::kNotKept));
+        StorePlay(store);
+    }
+    disk.Free();
+    for (int run = 0; run < 2; ++run) {
+        SettingsStore store;
+        store.Open(onDisk);
+        EXPECT_EQ(Differences(store, values), decltype(Differences(store, values)){}) << run;
+        EXPECT_THAT(Notices(store), testing::IsEmpty()) << run;
+    }
+}
+
+#if defined(__x86_64__)
+// Whether a call to the system, by its number and first arguments, changes what a file holds or where.
+bool ChangesAFile(const user_regs_struct& call) {
+    switch (call.orig_rax) {
+        case SYS_write:
+        case SYS_pwrite64:
+        case SYS_writev:
+        case SYS_pwritev:
+        case SYS_pwritev2:
+        case SYS_rename:
+        case SYS_renameat:
+        case SYS_renameat2:
+        case SYS_link:
+        case SYS_linkat:
+        case SYS_unlink:
+        case SYS_unlinkat:
+        case SYS_truncate:
+        case SYS_ftruncate:
+        case SYS_fallocate:
+        case SYS_fsync:
+        case SYS_fdatasync: return true;
+        case SYS_open: return (call.rsi & (O_CREAT | O_TRUNC)) != 0;
+        case SYS_openat: return (call.rdx & (O_CREAT | O_TRUNC)) != 0;
+        default: return false;
+    }
+}
+
+// Runs `work` in a process of its own that is killed as it is about to make its `n`th change to a file.
+// False when it finished first.
+bool KilledAtChange(int n, const std::function<void()>& work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        raise(SIGSTOP);
+        work();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    int changes = 0;
+    bool entering = true;
+    int signal = 0;
+    for (;;) {
+        ptrace(PTRACE_SYSCALL, child, nullptr, signal);
+        waitpid(child, &status, 0);
+        if (WIFEXITED(status) || WIFSIGNALED(status)) return false;
+        signal = 0;
+        if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+            signal = WSTOPSIG(status);
+            continue;
+        }
+        user_regs_struct call{};
+        ptrace(PTRACE_GETREGS, child, nullptr, &call);
+        if (std::exchange(entering, !entering) && ChangesAFile(call) && ++changes == n) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return true;
+        }
+    }
+}
+#endif
+
+TEST_F(StorageTest, AStoreOfAnotherLayoutKeepsEveryValueWhenItsMoveIsKilledAtAnyStep) {
+#if defined(__x86_64__)
+    const std::map<std::string, int> values = AFullStore();
+    int kills = 0;
+    for (int n = 1; n < 1000; ++n) {
+        const TempFolder own;
+        const fs::path at = own / "settings.db";
+        StoreForeign(at, values);
+        if (!KilledAtChange(n, [&] { SettingsStore().Open(at); })) break;
+        ++kills;
+        SettingsStore store;
+        store.Open(at);
+        ASSERT_EQ(Differences(store, values), decltype(Differences(store, values)){}) << "killed at change " << n;
+        EXPECT_THAT(Notices(store), testing::IsEmpty()) << n;
+    }
+    EXPECT_GT(kills, 5);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+#else
+    GTEST_SKIP() << "the system's calls are told apart on x86-64 only";
+#endif
+}
+
+TEST_F(StorageTest, AFlippedBitEitherChangesNothingOrIsSetAsideWithTheNotice) {
+    const std::map<std::string, int> values = AFullStore();
+    Store(file, values);
+    const std::string whole = ReadFile(file).value();
+    constexpr int kFlips = 800;
+    std::map<std::string, int> outcomes;
+    for (int i = 0; i < kFlips; ++i) {
+        const TempFolder own;
+        const fs::path at = own / "settings.db";
+        std::string flipped = whole;
+        const std::size_t byte = static_cast<std::size_t>(i) * whole.size() / kFlips;
+        flipped[byte] = static_cast<char>(flipped[byte] ^ (1 << (i * 3 % 8)));
+        std::ofstream(at, std::ios::binary) << flipped;
+        SettingsStore store;
+        store.Open(at);
+        const auto [changed, missing] = Differences(store, values);
+        const std::vector<std::string> notices = Notices(store);
+        const bool told = std::find(notices.begin(), notices.end(), SettingsStore::kSetAside) != notices.end();
+        const bool toldPart =
+            std::find(notices.begin(), notices.end(), SettingsStore::kPartSetAside) != notices.end();
+        EXPECT_THAT(changed, testing::IsEmpty()) << "a changed value was read, byte " << byte;
+        if (!missing.empty()) {
+            EXPECT_TRUE(told || toldPart) << "byte " << byte << " lost " << fmt::format("{}", fmt::join(missing, " "));
+            EXPECT_TRUE(fs::exists(at.string() + ".damaged")) << "byte " << byte;
+        }
+        ++outcomes[told ? "set aside" : toldPart ? "values set aside" : missing.empty() ? "harmless" : "lost"];
+    }
+    EXPECT_EQ(outcomes["lost"], 0);
+    EXPECT_GT(outcomes["values set aside"], 0);
+    std::printf("%d flips: %s\n", kFlips, fmt::format("{}", fmt::join(outcomes, ", ")).c_str());
+}
+
 TEST_F(StorageTest, IntegersOfAnyWidthReadAsTheNearestAndSumsStopAtTheLargest) {
     constexpr int kMax = std::numeric_limits<int>::max();
-    Store(file, {});
+    fs::create_directories(file.parent_path());
+    // As an earlier version kept them, or another program put them there.
     Execute(file,
+            "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
             "REPLACE INTO settings VALUES ('wide', 4294967295), ('low', -9000000000), "
             "('nearly', 2147483600), ('huge', 1e300)");
     SettingsStore store;
