@@ -11,7 +11,9 @@ namespace trellis::platform {
 
 std::string LoadDeviceId(const std::filesystem::path& file) {
     constexpr std::size_t kDigits = 32;
-    std::string id = ReadFile(file).value_or("").substr(0, kDigits);
+    // One line of digits: anything much larger is not an id, and is not read.
+    constexpr std::uintmax_t kLargest = 4096;
+    std::string id = ReadFile(file, kLargest).value_or("").substr(0, kDigits);
     if (id.size() == kDigits && id.find_first_not_of("0123456789abcdef") == std::string::npos) return id;
 
     std::random_device chance;

@@ -57,14 +57,24 @@ fs::path AbsoluteOrNone(const char* path) {
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const fs::path& path) {
+std::optional<std::string> ReadFile(const fs::path& path, std::uintmax_t largest) {
     const int file = OpenRegular(path, O_RDONLY);
     if (file < 0) return std::nullopt;
+    struct stat about {};
+    const auto refuseAsLarge = [&](std::uintmax_t size) {
+        LogError("{} is larger than it can be ({} bytes), so it is not used", path.string(), size);
+        close(file);
+        return std::nullopt;
+    };
+    if (fstat(file, &about) == 0 && static_cast<std::uintmax_t>(about.st_size) > largest)
+        return refuseAsLarge(static_cast<std::uintmax_t>(about.st_size));
     std::string content;
     char block[1 << 16];
     ssize_t got = 0;
     while ((got = read(file, block, sizeof block)) > 0 || (got < 0 && errno == EINTR)) {
         if (got > 0) content.append(block, static_cast<std::size_t>(got));
+        // It may grow while it is read.
+        if (content.size() > largest) return refuseAsLarge(content.size());
     }
     close(file);
     if (got < 0) return std::nullopt;

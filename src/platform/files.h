@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,12 +11,16 @@ namespace trellis::platform {
 // A file of the data that the build carries, in the folder "data" beside the program.
 std::filesystem::path DataPath(std::string_view relative);
 
+// Far more than any text or setting that the program reads, and far less than would exhaust the memory.
+constexpr std::uintmax_t kLargestTextFile = std::uintmax_t{16} << 20;
+
 // The whole of a data file; a missing one is named in a logged error.
 std::optional<std::string> ReadDataFile(std::string_view relative);
 
 // Nothing for a file that is missing or cannot be read. Anything but a regular file (a folder, a pipe, a
-// device) is refused, with a logged error.
-std::optional<std::string> ReadFile(const std::filesystem::path& path);
+// device), and a file of more than `largest` bytes, is refused before it is read, with a logged error.
+std::optional<std::string> ReadFile(const std::filesystem::path& path,
+                                    std::uintmax_t largest = kLargestTextFile);
 
 // For readers that open the file themselves: whether it is a regular file. Anything else that is there is
 // named in a logged error; a missing file is not.

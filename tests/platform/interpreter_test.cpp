@@ -1,16 +1,21 @@
 #include "platform/model/interpreter.h"
 
 #include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
 
 #include <gmock/gmock.h>
 
 #include "platform/files.h"
+#include "platform/log.h"
 #include "platform/model/subgraph_builder.h"
 #include "support/temp_folder.h"
 
 namespace trellis::platform {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -45,6 +50,60 @@ TEST(Interpreter, RefusesAModelThatDoesNotMatchItsPin) {
     for (const char* model :
          {"pose_detection", "pose_landmark_lite", "pose_landmark_full", "pose_landmark_heavy"}) {
         EXPECT_NO_THROW(Interpreter(DataPath(fmt::format("models/{}.bytes", model)))) << model;
+    }
+}
+
+TEST(Interpreter, RefusesAModelLargerThanItsPinOrWithoutAListOfPins) {
+    const std::string whole = *ReadDataFile(kDetector);
+    const std::string pins = *ReadDataFile("models/pins.sha256");
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> spoil;
+        const char* said;
+    };
+    const auto flip = [&](const fs::path& folder) {
+        std::string flipped = whole;
+        flipped[flipped.size() / 3] ^= 4;
+        std::ofstream(folder / "pose_detection.bytes", std::ios::binary) << flipped;
+    };
+    const std::vector<Case> cases{
+        // Gigabytes of nothing, which the file system keeps without a block of them.
+        {"two gigabytes",
+         [](const fs::path& folder) { fs::resize_file(folder / "pose_detection.bytes", std::uintmax_t{2} << 30); },
+         "larger than its pinned size"},
+        {"one byte more",
+         [](const fs::path& folder) { std::ofstream(folder / "pose_detection.bytes", std::ios::app) << 'x'; },
+         "larger than its pinned size"},
+        {"no list, flipped",
+         [&](const fs::path& folder) {
+             fs::remove(folder / Interpreter::kPins);
+             flip(folder);
+         },
+         "cannot be checked"},
+        {"no list", [](const fs::path& folder) { fs::remove(folder / Interpreter::kPins); }, "cannot be checked"},
+        {"a pipe for a list",
+         [](const fs::path& folder) {
+             fs::remove(folder / Interpreter::kPins);
+             mkfifo((folder / Interpreter::kPins).c_str(), 0600);
+         },
+         "cannot be checked"},
+        {"a folder for a list",
+         [](const fs::path& folder) {
+             fs::remove(folder / Interpreter::kPins);
+             fs::create_directory(folder / Interpreter::kPins);
+         },
+         "cannot be checked"},
+    };
+    for (const Case& each : cases) {
+        const TempFolder folder;
+        std::ofstream(folder / Interpreter::kPins) << pins;
+        std::ofstream(folder / "pose_detection.bytes", std::ios::binary) << whole;
+        EXPECT_NO_THROW(Interpreter(folder / "pose_detection.bytes")) << each.name;
+        each.spoil(folder.Path());
+        const ErrorCapture quiet;
+        EXPECT_THAT([&] { Interpreter(folder / "pose_detection.bytes"); },
+                    ThrowsMessage<ModelError>(HasSubstr(each.said)))
+            << each.name;
     }
 }
 

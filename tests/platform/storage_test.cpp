@@ -653,6 +653,24 @@ TEST_F(StorageTest, AnythingButARegularFileIsRefusedWithoutWaiting) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+TEST_F(StorageTest, AFileLargerThanItCanBeIsRefusedBeforeItIsRead) {
+    // Sparse, so that they take no room on the disk; read, they would take it from the memory.
+    for (const std::uintmax_t size : {std::uintmax_t{2} << 30, kLargestTextFile + 1}) {
+        const fs::path large = folder / "large";
+        { std::ofstream{large}; }
+        fs::resize_file(large, size);
+        const ErrorCapture refusals;
+        EXPECT_EQ(ReadFile(large), std::nullopt) << size;
+        EXPECT_THAT(refusals.Errors(), testing::ElementsAre(testing::HasSubstr("larger than it can be"))) << size;
+        const std::string id = LoadDeviceId(large);
+        EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
+        EXPECT_EQ(id.size(), 32U);
+    }
+    std::ofstream(folder / "text") << std::string(1000, 't');
+    EXPECT_EQ(ReadFile(folder / "text", 1000)->size(), 1000U);
+    EXPECT_EQ(ReadFile(folder / "text", 999), std::nullopt);
+}
+
 // Sets an environment variable for as long as it lives; nullptr unsets it.
 class Environment {
 public:

@@ -27,18 +27,27 @@ std::string Sha256(std::string_view bytes) {
     return hex;
 }
 
-// Weights with a flipped bit still load, and then find nobody, so a model with a list of pins beside it
-// must match its own there. The list is in the form that sha256sum reads.
-void RequirePinned(const std::filesystem::path& file, std::string_view bytes) {
-    const std::optional<std::string> pins = ReadFile(file.parent_path() / Interpreter::kPins);
-    if (!pins) return;
+struct Pin {
+    std::string sha256;
+    std::uintmax_t bytes = 0;
+};
+
+// Weights with a flipped bit still load, and then find nobody, so a model must match its own pin in the list
+// beside it; without the list it cannot be checked, and is refused as a damaged one is. Each line of the list
+// is a SHA-256, the file's name and its size in bytes.
+Pin PinOf(const std::filesystem::path& file) {
+    constexpr std::uintmax_t kLargestList = 1 << 16;
+    const std::optional<std::string> pins = ReadFile(file.parent_path() / Interpreter::kPins, kLargestList);
+    RequireOfModel(pins.has_value(),
+                   "the list of pinned SHA-256 beside it is missing or cannot be read, so it cannot be checked");
     std::istringstream lines(*pins);
-    std::string pin;
-    std::string name;
-    while (lines >> pin >> name && name != file.filename().string()) {
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string name;
+        Pin pin;
+        if (fields >> pin.sha256 >> name >> pin.bytes && name == file.filename().string()) return pin;
     }
-    RequireOfModel(name == file.filename().string(), "it has no pinned SHA-256");
-    RequireOfModel(Sha256(bytes) == pin, "it does not match its pinned SHA-256, so it is damaged");
+    throw std::runtime_error("it has no pinned SHA-256");
 }
 
 }  // namespace
@@ -49,14 +58,20 @@ ModelError::ModelError(const std::filesystem::path& file, std::string_view reaso
 Interpreter::Interpreter(const std::filesystem::path& file, int threads) {
     if (threads > 1) pool_.reset(pthreadpool_create(static_cast<std::size_t>(threads)));
     try {
-        const std::optional<std::string> bytes = ReadFile(file);
+        const Pin pin = PinOf(file);
+        std::error_code unknown;
+        const std::uintmax_t size = std::filesystem::file_size(file, unknown);
+        // Refused before it is read: a model of gigabytes would take them from the memory first.
+        RequireOfModel(unknown || size <= pin.bytes, "it is larger than its pinned size, so it is damaged");
+        const std::optional<std::string> bytes = ReadFile(file, pin.bytes);
         RequireOfModel(bytes.has_value(), "it cannot be read");
-        RequirePinned(file, *bytes);
+        RequireOfModel(Sha256(*bytes) == pin.sha256, "it does not match its pinned SHA-256, so it is damaged");
         // The runtime packs a copy of the weights, so the model can go afterwards.
         Model model = ParseModel(*bytes);
         CreateRuntime(model);
         BindBuffers(model);
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
+        // Running out of memory among them.
         throw ModelError(file, error.what());
     }
 }

@@ -22,11 +22,11 @@ public:
 // allocated once.
 class Interpreter {
 public:
-    // The SHA-256 of the models in a folder, where the build puts them.
+    // The SHA-256 and the size of the models in a folder, where the build puts them.
     static constexpr const char* kPins = "pins.sha256";
 
     // Throws ModelError if the file is missing, damaged, or uses operators that the pose models do not, or
-    // if a list of pins beside it gives another SHA-256 or none.
+    // unless the list of pins beside it gives its SHA-256 and a size no smaller.
     explicit Interpreter(const std::filesystem::path& file, int threads = 1);
 
     std::span<float> Input() { return input_.values; }

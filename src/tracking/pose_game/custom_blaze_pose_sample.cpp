@@ -150,7 +150,9 @@ bool CustomBlazePoseSample::LoadPipeline() {
 void CustomBlazePoseSample::Load(platform::CameraClock clock) {
     try {
         pose.emplace(WithThreads(options, clock));
-    } catch (const platform::ModelError& error) {
+    } catch (const std::exception& error) {
+        // Whatever stops the models, running out of memory among it, leaves the game without tracking and
+        // says why, rather than ending the program from this thread.
         const std::lock_guard lock(mutex_);
         loadFailure_ = error.what();
     }

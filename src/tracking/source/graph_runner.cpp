@@ -60,7 +60,9 @@ void GraphRunner::Work(const std::stop_token& stop) {
 void GraphRunner::Load() {
     try {
         pose_.emplace(options_);
-    } catch (const platform::ModelError& error) {
+    } catch (const std::exception& error) {
+        // Whatever stops the models, running out of memory among it, leaves the game without tracking and
+        // says why, rather than ending the program from this thread.
         const std::lock_guard lock(mutex_);
         failure_ = error.what();
     }
