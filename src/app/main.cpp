@@ -25,7 +25,7 @@ std::unique_ptr<platform::BodyFeed> OpenBodyFeed(const std::string& camera,
     return std::make_unique<platform::CameraFeed>(std::move(devices), platform::CameraClock::Wall);
 }
 
-void Run(const CommandLine& line) {
+int Run(const CommandLine& line) {
     platform::Window window({.fullScreen = line.fullScreen});
     Display display;
 
@@ -39,6 +39,7 @@ void Run(const CommandLine& line) {
         app.world.Step(window.BeginFrame(app.services), [&] { display.Draw(app.world); });
         display.FrameTook(1000 * window.EndFrame(app.services));
     }
+    return app.services.exitStatus;
 }
 
 }  // namespace
@@ -48,8 +49,7 @@ int main(int argc, char** argv) {
     const trellis::CommandLine line = trellis::ParseCommandLine(argc, argv);
     if (line.exitCode) return *line.exitCode;
     try {
-        trellis::Run(line);
-        return EXIT_SUCCESS;
+        return trellis::Run(line);
     } catch (const std::exception& error) {
         trellis::LogError("{}", error.what());
         return EXIT_FAILURE;

@@ -1,6 +1,7 @@
 #include "frame/init.h"
 
 #include "engine/scene/scene_manager.h"
+#include "frame/damaged_files.h"
 #include "frame/localization/localization_manager.h"
 #include "frame/menu_choice.h"
 #include "platform/services.h"
@@ -32,6 +33,11 @@ void Init::OnCreate() {
 
 void Init::OnStart() {
     Platform().analytics.Initialize();
+    if (const std::optional<std::string>& damage = LocalizationManager::Damage()) {
+        LogError("The game's files are damaged ({}); it says so, and closes", *damage);
+        object.AddChild("DamagedFiles").Add<DamagedFilesNotice>();
+        return;
+    }
     LocalizationManager::Attach(GetWorld());
     LocalizationManager::ChangeLanguage(english ? LocalizationManager::kEnglish
                                                 : LocalizationManager::kPersian);

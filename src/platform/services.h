@@ -40,6 +40,7 @@ struct Services {
     std::optional<ServerSettings> server;
     std::string deviceId = "00000000000000000000000000000000";
     bool quitRequested = false;
+    int exitStatus = 0;  // What the program ends with, once it is asked to quit.
 };
 
 }  // namespace trellis::platform

@@ -1,12 +1,16 @@
 #include <csignal>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <set>
+#include <tuple>
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,7 +34,8 @@ class Program {
 public:
     // `settings` become the environment's, after what the machine's own display, data and driver
     // settings are taken away.
-    explicit Program(const fs::path& dataHome, const std::vector<std::string>& settings) {
+    explicit Program(const fs::path& dataHome, const std::vector<std::string>& settings,
+                     const fs::path& program = fs::read_symlink("/proc/self/exe").parent_path() / "trellisplay") {
         std::vector<std::string> environment{"XDG_DATA_HOME=" + dataHome.string()};
         for (char** entry = environ; *entry; ++entry) {
             const std::string_view name =
@@ -48,7 +53,7 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_adddup2(&actions, output[1], STDERR_FILENO);
-        const std::string path = (fs::read_symlink("/proc/self/exe").parent_path() / "trellisplay").string();
+        const std::string path = program.string();
         char* arguments[] = {const_cast<char*>(path.c_str()), const_cast<char*>("--camera=none"), nullptr};
         const int failure = posix_spawn(&id_, path.c_str(), &actions, nullptr, arguments, pointers.data());
         posix_spawn_file_actions_destroy(&actions);
@@ -153,6 +158,63 @@ TEST_F(ProgramTest, ADamagedSettingsFileIsSetAsideAndPlayStartsAfresh) {
     EXPECT_EQ(program.ExitCode(SIGTERM), 0);
     EXPECT_EQ(platform::ReadFile(store.string() + ".damaged"), garbage);
     EXPECT_NE(platform::ReadFile(store), garbage);
+}
+
+// The program as it was built, beside a data folder of its own whose files are the build's but for those that
+// a test spoils.
+class Installation {
+public:
+    Installation() {
+        const fs::path built = fs::read_symlink("/proc/self/exe").parent_path();
+        fs::create_hard_link(built / "trellisplay", folder_ / "trellisplay");
+        fs::create_directory(folder_ / "data");
+        for (const auto& entry : fs::directory_iterator(built / "data"))
+            fs::create_symlink(entry.path(), folder_ / "data" / entry.path().filename());
+    }
+    fs::path Program() const { return folder_ / "trellisplay"; }
+    // Takes the build's file away, for the test to put another in its place.
+    fs::path Data(const fs::path& name) const {
+        fs::remove(folder_ / "data" / name);
+        return folder_ / "data" / name;
+    }
+
+private:
+    TempFolder folder_;
+};
+
+TEST_F(ProgramTest, DamagedTextsOrLanguagesAreSaidInBothLanguagesAndTheProgramCloses) {
+    const auto garbage = [](const fs::path& at) { std::ofstream(at) << std::string(3000, '\x9c'); };
+    const auto pipe = [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); };
+    const auto device = [](const fs::path& at) { fs::create_symlink("/dev/zero", at); };
+    const auto aFolder = [](const fs::path& at) { fs::create_directory(at); };
+    const auto huge = [](const fs::path& at) {
+        { std::ofstream{at}; }
+        fs::resize_file(at, std::uintmax_t{2} << 30);
+    };
+    const auto english = [](const fs::path& at) {
+        std::ofstream(at) << "\"key\",\"english\"\n\"score\",\"Score\"\n";
+    };
+    const std::vector<std::tuple<const char*, const char*, std::function<void(const fs::path&)>>> cases{
+        {"Settings.json", "random bytes", garbage}, {"Settings.json", "a pipe", pipe},
+        {"Settings.json", "a device", device},      {"Settings.json", "a folder", aFolder},
+        {"Localization.csv", "random bytes", garbage}, {"Localization.csv", "a pipe", pipe},
+        {"Localization.csv", "two gigabytes", huge},   {"Localization.csv", "English only", english},
+    };
+    // All at once, since each shows its message for a while before it closes.
+    std::vector<std::unique_ptr<Installation>> installations;
+    std::vector<std::unique_ptr<Program>> programs;
+    for (const auto& [file, kind, spoil] : cases) {
+        installations.push_back(std::make_unique<Installation>());
+        spoil(installations.back()->Data(file));
+        programs.push_back(std::make_unique<Program>(folder.Path(), std::vector<std::string>{"SDL_VIDEODRIVER=offscreen"},
+                                                     installations.back()->Program()));
+    }
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const std::string name = fmt::format("{} as {}", std::get<0>(cases[i]), std::get<1>(cases[i]));
+        EXPECT_TRUE(programs[i]->WaitForLine("The game's files are damaged")) << name;
+        EXPECT_EQ(programs[i]->ExitCode(), 1) << name << " closes by itself, and says that it failed";
+        EXPECT_THAT(programs[i]->OwnLines(), testing::Not(testing::Contains(HasSubstr("Menu:")))) << name;
+    }
 }
 
 TEST_F(ProgramTest, AFolderThatCannotBeWrittenIsReportedOnceAndPlayGoesOn) {

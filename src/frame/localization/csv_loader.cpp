@@ -23,6 +23,7 @@ CSVLoader::CSVLoader(std::string_view csvFile) {
 TextTable CSVLoader::GetDictionary(std::string languageName) const {
     for (char& letter : languageName)
         letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    if (_lineFields.empty()) return {};
     const std::vector<std::string>& header = _lineFields.front();
     const auto cell = std::find_if(header.begin(), header.end(), [&](const std::string& name) {
         return name.find(languageName) != std::string::npos;

@@ -21,12 +21,23 @@ struct LanguageStore : System, Trackable {
 Handle<LanguageStore> _store;
 int _currentLanguageIndex = kUnread;
 
+std::optional<std::string> _damage;
+
+// Both languages of the build, each with a column of texts, or a damage that says why not.
 LocalizationSettings Load() {
-    LocalizationSettings settings =
-        LocalizationSettings::Parse(platform::ReadDataFile("Settings.json").value_or(""));
-    const CSVLoader _csvLoader(platform::ReadDataFile("Localization.csv").value_or(""));
+    const std::optional<std::string> json = platform::ReadDataFile("Settings.json");
+    const std::optional<std::string> table = platform::ReadDataFile("Localization.csv");
+    LocalizationSettings settings = LocalizationSettings::Parse(json.value_or(""));
+    if (!json || !table) {
+        _damage = fmt::format("{} cannot be read", json ? "Localization.csv" : "Settings.json");
+    } else if (settings.Languages.size() <= LocalizationManager::kPersian) {
+        _damage = "Settings.json does not name both languages";
+    }
+    const CSVLoader _csvLoader(table.value_or(""));
     for (LanguageProperties& language : settings.Languages) {
         language.LocalizedTexts = _csvLoader.GetDictionary(language.Name);
+        if (language.LocalizedTexts.empty() && !_damage)
+            _damage = fmt::format("Localization.csv has no texts in {}", language.Name);
     }
     return settings;
 }
@@ -89,6 +100,11 @@ const LocalizationSettings& LocalizationManager::Settings() {
 
 void LocalizationManager::SetSettings(LocalizationSettings settings) {
     LoadedSettings() = std::move(settings);
+}
+
+const std::optional<std::string>& LocalizationManager::Damage() {
+    LoadedSettings();
+    return _damage;
 }
 
 const TextTable& LocalizationManager::GetDictionaryForEditor() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "frame/localization/localization_settings.h"
@@ -30,6 +31,9 @@ public:
     static bool IsRightToLeft();
 
     static const LocalizationSettings& Settings();
+    // Why the languages or their texts cannot be read, when they cannot: the game cannot speak to the
+    // player then, and must not start.
+    static const std::optional<std::string>& Damage();
     // Builds no tables: the languages keep the texts that they come with.
     static void SetSettings(LocalizationSettings settings);
     static const TextTable& GetDictionaryForEditor();
