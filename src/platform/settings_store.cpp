@@ -82,7 +82,8 @@ SettingsStore::Value Unquoted(SettingsStore::Value value) {
     if (!text || text->empty()) return value;
     const char* end = text->data() + text->size();
     std::int64_t integer = 0;
-    if (const auto read = std::from_chars(text->data(), end, integer); read.ptr == end && read.ec == std::errc())
+    if (const auto read = std::from_chars(text->data(), end, integer);
+        read.ptr == end && read.ec == std::errc())
         return Narrowed(integer);
     double real = 0;
     if (const auto read = std::from_chars(text->data(), end, real); read.ptr == end && read.ec == std::errc())
@@ -436,9 +437,10 @@ private:
         if (layout == Layout::Foreign) {
             const fs::path aside = FreeAsideName(file_);
             if (!CopyTo(aside)) return false;
-            LogWarning("The settings file was not made by this program; its values move to this program's "
-                       "layout, keeping a copy of it as {}",
-                       aside.string());
+            LogWarning(
+                "The settings file was not made by this program; its values move to this program's "
+                "layout, keeping a copy of it as {}",
+                aside.string());
         }
         return InTransaction([&] {
             values.clear();
@@ -478,7 +480,8 @@ private:
 
     // Whether the file's value column turns what it is given into text.
     std::optional<bool> ValuesAreText() {
-        const Statement columns = Prepare("SELECT type FROM pragma_table_info('settings') WHERE name = 'value'");
+        const Statement columns =
+            Prepare("SELECT type FROM pragma_table_info('settings') WHERE name = 'value'");
         if (!columns) return std::nullopt;
         const int status = sqlite3_step(columns.get());
         if (status == SQLITE_DONE) return false;
@@ -545,7 +548,8 @@ private:
         if (objects == 0) return Layout::Fresh;
         if (objects == 1 && sql == kTable) return Layout::Ours;
         if (objects == 1 && sql == kEarlierTable) return Layout::Earlier;
-        return static_cast<bool>(Prepare("SELECT key, value FROM settings")) ? Layout::Foreign : Layout::Unknown;
+        return static_cast<bool>(Prepare("SELECT key, value FROM settings")) ? Layout::Foreign
+                                                                             : Layout::Unknown;
     }
 
     // A transaction that takes the write lock at once, so nobody writes between its read and its write.

@@ -35,7 +35,8 @@ public:
     // `settings` become the environment's, after what the machine's own display, data and driver
     // settings are taken away.
     explicit Program(const fs::path& dataHome, const std::vector<std::string>& settings,
-                     const fs::path& program = fs::read_symlink("/proc/self/exe").parent_path() / "trellisplay") {
+                     const fs::path& program = fs::read_symlink("/proc/self/exe").parent_path() /
+                                               "trellisplay") {
         std::vector<std::string> environment{"XDG_DATA_HOME=" + dataHome.string()};
         for (char** entry = environ; *entry; ++entry) {
             const std::string_view name =
@@ -195,8 +196,8 @@ TEST_F(ProgramTest, DamagedTextsOrLanguagesAreSaidInBothLanguagesAndTheProgramCl
         std::ofstream(at) << "\"key\",\"english\"\n\"score\",\"Score\"\n";
     };
     const std::vector<std::tuple<const char*, const char*, std::function<void(const fs::path&)>>> cases{
-        {"Settings.json", "random bytes", garbage}, {"Settings.json", "a pipe", pipe},
-        {"Settings.json", "a device", device},      {"Settings.json", "a folder", aFolder},
+        {"Settings.json", "random bytes", garbage},    {"Settings.json", "a pipe", pipe},
+        {"Settings.json", "a device", device},         {"Settings.json", "a folder", aFolder},
         {"Localization.csv", "random bytes", garbage}, {"Localization.csv", "a pipe", pipe},
         {"Localization.csv", "two gigabytes", huge},   {"Localization.csv", "English only", english},
     };
@@ -206,7 +207,8 @@ TEST_F(ProgramTest, DamagedTextsOrLanguagesAreSaidInBothLanguagesAndTheProgramCl
     for (const auto& [file, kind, spoil] : cases) {
         installations.push_back(std::make_unique<Installation>());
         spoil(installations.back()->Data(file));
-        programs.push_back(std::make_unique<Program>(folder.Path(), std::vector<std::string>{"SDL_VIDEODRIVER=offscreen"},
+        programs.push_back(std::make_unique<Program>(folder.Path(),
+                                                     std::vector<std::string>{"SDL_VIDEODRIVER=offscreen"},
                                                      installations.back()->Program()));
     }
     for (std::size_t i = 0; i < cases.size(); ++i) {

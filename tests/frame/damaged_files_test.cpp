@@ -35,7 +35,8 @@ TEST_F(DamagedFiles, TheMessageIsDrawnInBothLanguagesAndThenTheProgramCloses) {
     const OffscreenDisplay screen;
     Frames(2);
     const Picture picture = TakeScreenshot(world);
-    if (const char* shots = std::getenv("TRELLIS_SHOTS")) picture.SavePng(std::filesystem::path(shots) / "damaged.png");
+    if (const char* shots = std::getenv("TRELLIS_SHOTS"))
+        picture.SavePng(std::filesystem::path(shots) / "damaged.png");
     // The English lines above the middle, the Persian ones below, each in letters of its own script.
     EXPECT_GT(InkIn(picture, 0.25f, 0.45f), 2000);
     EXPECT_GT(InkIn(picture, 0.55f, 0.75f), 2000);

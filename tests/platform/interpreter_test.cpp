@@ -3,9 +3,8 @@
 #include <fstream>
 #include <functional>
 
-#include <sys/stat.h>
-
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "platform/files.h"
 #include "platform/log.h"
@@ -69,7 +68,9 @@ TEST(Interpreter, RefusesAModelLargerThanItsPinOrWithoutAListOfPins) {
     const std::vector<Case> cases{
         // Gigabytes of nothing, which the file system keeps without a block of them.
         {"two gigabytes",
-         [](const fs::path& folder) { fs::resize_file(folder / "pose_detection.bytes", std::uintmax_t{2} << 30); },
+         [](const fs::path& folder) {
+             fs::resize_file(folder / "pose_detection.bytes", std::uintmax_t{2} << 30);
+         },
          "larger than its pinned size"},
         {"one byte more",
          [](const fs::path& folder) { std::ofstream(folder / "pose_detection.bytes", std::ios::app) << 'x'; },
@@ -80,7 +81,8 @@ TEST(Interpreter, RefusesAModelLargerThanItsPinOrWithoutAListOfPins) {
              flip(folder);
          },
          "cannot be checked"},
-        {"no list", [](const fs::path& folder) { fs::remove(folder / Interpreter::kPins); }, "cannot be checked"},
+        {"no list", [](const fs::path& folder) { fs::remove(folder / Interpreter::kPins); },
+         "cannot be checked"},
         {"a pipe for a list",
          [](const fs::path& folder) {
              fs::remove(folder / Interpreter::kPins);

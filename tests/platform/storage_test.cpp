@@ -429,7 +429,8 @@ std::map<std::string, int> AFullStore() {
     for (int game = 0; game < 27; ++game) {
         values[fmt::format("HighScoregame{}", game)] = 1000 + 37 * game;
         values[fmt::format("PlayTimegame{}", game)] = 60 * game + 7;
-        for (int level = 0; level < 5; ++level) values[fmt::format("startsgame{}{}", game, level)] = level % 4;
+        for (int level = 0; level < 5; ++level)
+            values[fmt::format("startsgame{}{}", game, level)] = level % 4;
     }
     values["Language"] = 0;
     return values;
@@ -554,7 +555,8 @@ TEST_F(StorageTest, AStoreOfAnotherLayoutKeepsEveryValueWhenItsMoveIsKilledAtAny
         ++kills;
         SettingsStore store;
         store.Open(at);
-        ASSERT_EQ(Differences(store, values), decltype(Differences(store, values)){}) << "killed at change " << n;
+        ASSERT_EQ(Differences(store, values), decltype(Differences(store, values)){})
+            << "killed at change " << n;
         EXPECT_THAT(Notices(store), testing::IsEmpty()) << n;
     }
     EXPECT_GT(kills, 5);
@@ -581,15 +583,20 @@ TEST_F(StorageTest, AFlippedBitEitherChangesNothingOrIsSetAsideWithTheNotice) {
         store.Open(at);
         const auto [changed, missing] = Differences(store, values);
         const std::vector<std::string> notices = Notices(store);
-        const bool told = std::find(notices.begin(), notices.end(), SettingsStore::kSetAside) != notices.end();
+        const bool told =
+            std::find(notices.begin(), notices.end(), SettingsStore::kSetAside) != notices.end();
         const bool toldPart =
             std::find(notices.begin(), notices.end(), SettingsStore::kPartSetAside) != notices.end();
         EXPECT_THAT(changed, testing::IsEmpty()) << "a changed value was read, byte " << byte;
         if (!missing.empty()) {
-            EXPECT_TRUE(told || toldPart) << "byte " << byte << " lost " << fmt::format("{}", fmt::join(missing, " "));
+            EXPECT_TRUE(told || toldPart)
+                << "byte " << byte << " lost " << fmt::format("{}", fmt::join(missing, " "));
             EXPECT_TRUE(fs::exists(at.string() + ".damaged")) << "byte " << byte;
         }
-        ++outcomes[told ? "set aside" : toldPart ? "values set aside" : missing.empty() ? "harmless" : "lost"];
+        ++outcomes[told              ? "set aside"
+                   : toldPart        ? "values set aside"
+                   : missing.empty() ? "harmless"
+                                     : "lost"];
     }
     EXPECT_EQ(outcomes["lost"], 0);
     EXPECT_GT(outcomes["values set aside"], 0);
@@ -661,7 +668,8 @@ TEST_F(StorageTest, AFileLargerThanItCanBeIsRefusedBeforeItIsRead) {
         fs::resize_file(large, size);
         const ErrorCapture refusals;
         EXPECT_EQ(ReadFile(large), std::nullopt) << size;
-        EXPECT_THAT(refusals.Errors(), testing::ElementsAre(testing::HasSubstr("larger than it can be"))) << size;
+        EXPECT_THAT(refusals.Errors(), testing::ElementsAre(testing::HasSubstr("larger than it can be")))
+            << size;
         const std::string id = LoadDeviceId(large);
         EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
         EXPECT_EQ(id.size(), 32U);

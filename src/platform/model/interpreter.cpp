@@ -38,8 +38,9 @@ struct Pin {
 Pin PinOf(const std::filesystem::path& file) {
     constexpr std::uintmax_t kLargestList = 1 << 16;
     const std::optional<std::string> pins = ReadFile(file.parent_path() / Interpreter::kPins, kLargestList);
-    RequireOfModel(pins.has_value(),
-                   "the list of pinned SHA-256 beside it is missing or cannot be read, so it cannot be checked");
+    RequireOfModel(
+        pins.has_value(),
+        "the list of pinned SHA-256 beside it is missing or cannot be read, so it cannot be checked");
     std::istringstream lines(*pins);
     for (std::string line; std::getline(lines, line);) {
         std::istringstream fields(line);
@@ -65,7 +66,8 @@ Interpreter::Interpreter(const std::filesystem::path& file, int threads) {
         RequireOfModel(unknown || size <= pin.bytes, "it is larger than its pinned size, so it is damaged");
         const std::optional<std::string> bytes = ReadFile(file, pin.bytes);
         RequireOfModel(bytes.has_value(), "it cannot be read");
-        RequireOfModel(Sha256(*bytes) == pin.sha256, "it does not match its pinned SHA-256, so it is damaged");
+        RequireOfModel(Sha256(*bytes) == pin.sha256,
+                       "it does not match its pinned SHA-256, so it is damaged");
         // The runtime packs a copy of the weights, so the model can go afterwards.
         Model model = ParseModel(*bytes);
         CreateRuntime(model);
