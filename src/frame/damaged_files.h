@@ -12,8 +12,9 @@ public:
     static constexpr const char* kEnglish =
         "The game's files are damaged.\nPlease install the game again.\nIt will now close.";
     static constexpr const char* kPersian =
-        "فایل‌های بازی خراب شده‌اند.\nلطفاً بازی را دوباره نصب کنید.\nبازی اکنون بسته "
-        "می‌شود.";
+        "فایل‌های بازی خراب شده‌اند.\n"
+        "لطفاً بازی را دوباره نصب کنید.\n"
+        "بازی اکنون بسته می‌شود.";
 
     void OnCreate() override;
     void OnUpdate() override;
