@@ -16,10 +16,14 @@ std::string LoadDeviceId(const std::filesystem::path& file) {
     std::string id = ReadFile(file, kLargest).value_or("").substr(0, kDigits);
     if (id.size() == kDigits && id.find_first_not_of("0123456789abcdef") == std::string::npos) return id;
 
-    std::random_device chance;
-    id = fmt::format("{:08x}{:08x}{:08x}{:08x}", chance(), chance(), chance(), chance());
+    id = NewDeviceId();
     if (EnsurePrivateFile(file)) std::ofstream(file) << id << '\n';
     return id;
+}
+
+std::string NewDeviceId() {
+    std::random_device chance;
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", chance(), chance(), chance(), chance());
 }
 
 std::string RandomGuid() {

@@ -602,10 +602,7 @@ void SettingsStore::Open(const fs::path& file) {
     database_.reset();
     // A relative path would depend on the folder that the program was started in.
     if (!file.is_absolute() || !IsRegularOrAbsent(file)) {
-        LogError("{} is no place for the settings file; progress will not be kept after this run",
-                 file.string());
-        reported_ = true;
-        return Tell(kNotKept);
+        return KeepNothing(fmt::format("{} is no place for the settings file", file.string()));
     }
     auto database = std::make_unique<Database>(file, Database::Access::Write);
     Loaded loaded = database->Load(values_);
@@ -633,6 +630,14 @@ void SettingsStore::Open(const fs::path& file) {
         return OpenReadOnly();
     }
     database_ = std::move(database);
+}
+
+void SettingsStore::KeepNothing(std::string_view why) {
+    values_.clear();
+    database_.reset();
+    LogError("{}; progress will not be kept after this run", why);
+    reported_ = true;
+    Tell(kNotKept);
 }
 
 // Shows what the file holds, when it can be read at all.

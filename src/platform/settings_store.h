@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
     // read or written now (a full disk, a read-only folder, a lock held by another program) is left as it
     // is: what can be read of it is shown, and nothing of this run is kept.
     void Open(const std::filesystem::path& file);
+    // Keeps this run's values in memory only, and tells the player so; `why` goes to the log.
+    void KeepNothing(std::string_view why);
 
     // Integers wider than an int read as the nearest int.
     int GetInt(const std::string& key, int fallback = 0) const;

@@ -21,6 +21,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/model/interpreter.h"
+#include "platform/services.h"
 #include "platform/settings_store.h"
 #include "support/temp_folder.h"
 
@@ -718,6 +719,42 @@ TEST_F(StorageTest, TheDataFolderNeverDependsOnTheCurrentFolder) {
     EXPECT_EQ(store.TakeNotice(), SettingsStore::kNotKept);
     EXPECT_FALSE(fs::exists("settings.db"));
     EXPECT_EQ(log.Errors().size(), 1U);
+}
+
+TEST_F(StorageTest, WithNoHomeFolderNothingIsWrittenAndNothingFoundWhereItStartedIsUsed) {
+    constexpr const char* kFound = "0123456789abcdef0123456789abcdef";
+    std::ofstream(folder / "device-id") << kFound << '\n';
+    fs::permissions(folder.Path(), fs::perms::all);
+    // A user whom the system knows by number only, started in a folder that anyone may write.
+    const pid_t child = fork();
+    if (child == 0) {
+        unsetenv("HOME");
+        unsetenv("XDG_DATA_HOME");
+        constexpr uid_t kNobodysNumber = 54321;
+        if (getpwuid(kNobodysNumber) || setgid(kNobodysNumber) != 0 || setuid(kNobodysNumber) != 0)
+            _exit(100);
+        if (chdir(folder.Path().c_str()) != 0) _exit(101);
+        const ErrorCapture said;
+        Services services;
+        services.ConnectToDesktop();
+        services.analytics.Initialize();
+        services.settings.SetInt("best", 1);
+        int wrong = 0;
+        wrong |= (services.deviceId == kFound) << 0;
+        wrong |= (services.deviceId.size() != 32) << 1;
+        wrong |= (services.settings.TakeNotice() != SettingsStore::kNotKept) << 2;
+        wrong |= (std::distance(fs::directory_iterator("."), fs::directory_iterator()) != 1) << 3;
+        wrong |= (said.Errors().empty() || said.Errors().front().find("no home folder") == std::string::npos)
+                 << 4;
+        _exit(wrong);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 100) GTEST_SKIP() << "no rights to become a user without a home";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the id found was used, 2: no id, 4: not told, 8: files written, "
+                                         "16: not said why";
+    EXPECT_EQ(ReadFile(folder / "device-id"), std::string(kFound) + "\n");
 }
 
 TEST_F(StorageTest, TheAnalyticsFileIsBounded) {
