@@ -440,7 +440,7 @@ std::map<std::string, int> AFullStore() {
 // As another program might have laid a store out, with the values of `values`.
 void StoreForeign(const fs::path& file, const std::map<std::string, int>& values) {
     Store(file, values);
-    Execute(file, "ALTER TABLE settings ADD COLUMN note");
+    Execute(file, "ALTER TABLE settings ADD COLUMN note; PRAGMA journal_mode = DELETE");
 }
 
 // Which of `expected` the store holds with another value, and which it lacks.
