@@ -160,6 +160,8 @@ Object& BuildHeldRacket(Object& court, const HeldRacket& racket) {
                                           .midwayTo = BodyPointIndex::RightShoulder,
                                           .scale = {racket.travel, 0},
                                           .offset = racket.at,
+                                          .min = {racket.leftmost, -1e6F},
+                                          .max = {racket.rightmost, 1e6F},
                                           .smoothing = 0.1F});
     const float butt = 0.14F * racket.length;
     art::MeshBuilder b;

@@ -28,6 +28,9 @@ struct HeldRacket {
     float length;
     float travel;      // Court units for each body-point unit that the shoulders go sideways.
     bool fist = true;  // Without one, a figure's hand holds it.
+    // How far sideways the hand may go, in court units, where walls stand in the way of whoever holds it.
+    float leftmost = -1e6F;
+    float rightmost = 1e6F;
 };
 
 // A big racket in a hand, carried sideways with the player, to be turned by RacketAngle. Its first child is

@@ -32,6 +32,8 @@ constexpr float kRacketY = -0.4F;
 constexpr float kRacketZ = 4;
 constexpr float kPlayerHeight = 8.5F;
 constexpr float kArmReach = 3.2F;
+constexpr float kBodyRoom = 2.2F;
+constexpr float kRacketRoom = 5.F;
 // For the court to turn into the next level's hall.
 constexpr float kHallSeconds = 2;
 // Both players' rackets, in the units of a figure's own height: the same in either hand.
@@ -104,7 +106,11 @@ void BuildBall(Object& court, GameController_Squash& game, HudCanvas& hud) {
     game.RocketR = rally::BuildHeldRacket(court, {.at = {0, kRacketY, kRacketZ},
                                                   .length = kRacketSize * kPlayerHeight / anatomy::kHeight,
                                                   .travel = 0.03F,
-                                                  .fist = false});
+                                                  .fist = false,
+                                                  // The figure, which stands an arm's reach to the
+                                                  // left, and the racket stay inside the side walls.
+                                                  .leftmost = -kHalfWidth + kArmReach + kBodyRoom,
+                                                  .rightmost = kHalfWidth - kRacketRoom});
     game.ball->rocketPos = game.RocketR->Child(0);
 }
 
