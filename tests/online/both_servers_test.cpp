@@ -2,6 +2,7 @@
 // differ.
 #include "online/online_test.h"
 #include "platform/device_id.h"
+#include "platform/net/base64.h"
 #include "server/real_server.h"
 
 namespace trellis {
@@ -9,6 +10,8 @@ namespace {
 
 using testing::ElementsAre;
 using testing::Field;
+using testing::HasSubstr;
+using testing::Not;
 
 constexpr const char* kUnsent = "nakama.unsentBest";
 
@@ -149,6 +152,40 @@ TEST_P(BothServers, EachRefusalIsToldForWhatItIs) {
     wrongKey.key1 = "not-the-key";
     stranger.Start(wrongKey);
     EXPECT_EQ(std::get<std::string>(Open(stranger, "tennis")), "ServerRefused");
+}
+
+TEST_P(BothServers, NeitherTheTokensNorTheKeyReachTheLog) {
+    const platform::ErrorCapture echoed(platform::ErrorCapture::Echo::Yes);
+    platform::SetLogFilter(platform::LogLevel::Info);
+    testing::internal::CaptureStderr();
+    std::vector<std::string> tokens;
+    const auto noteTokens = [&] {
+        for (const char* key : {"nakama.authToken", "nakama.refreshToken"}) tokens.push_back(ann.Stored(key));
+    };
+    LogIn(ann);
+    noteTokens();
+    const std::string name = "Quiet " + platform::RandomGuid().substr(0, 8);
+    Rename(ann, name);
+    ScoreWhileDown(ann, 12, "tennis");
+    ann.Start(settings);
+    Open(ann, "tennis");
+    Open(ann, "nosuchgame");
+    noteTokens();
+    platform::ServerSettings wrongKey = settings;
+    wrongKey.key1 = "not-the-key";
+    stranger.Start(wrongKey);
+    Open(stranger, "tennis");
+    platform::SetLogFilter(platform::LogLevel::Warning);
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    EXPECT_THAT(log, HasSubstr(">>>MyNakama > authenticated : " + name));
+    const std::string key = settings.key1 + settings.key2;
+    std::vector<std::string> secrets{key, platform::EncodeBase64(key + ':')};
+    for (const std::string& token : tokens) {
+        ASSERT_EQ(std::count(token.begin(), token.end(), '.'), 2);
+        secrets.push_back(token.substr(token.find('.'), token.rfind('.') - token.find('.')));
+    }
+    for (const std::string& secret : secrets) EXPECT_THAT(log, Not(HasSubstr(secret)));
 }
 
 }  // namespace
