@@ -79,8 +79,9 @@ bool IsHealthy(int port) {
 
 RealServer* RealServer::Shared(std::string& missing) {
     static const std::unique_ptr<RealServer> shared = []() -> std::unique_ptr<RealServer> {
+        // The database says that the script has made ready the rest; the program alone does not.
         const std::string program = Environment("TRELLIS_NAKAMA");
-        if (program.empty()) return nullptr;
+        if (program.empty() || Environment("TRELLIS_NAKAMA_DATABASE").empty()) return nullptr;
         return std::unique_ptr<RealServer>(new RealServer(program, Environment("TRELLIS_NAKAMA_DATABASE"),
                                                           Environment("TRELLIS_NAKAMA_MODULES"),
                                                           Environment("TRELLIS_NAKAMA_DATA")));

@@ -13,7 +13,8 @@ namespace trellis {
 // for its files and its log).
 class RealServer : public GameServer {
 public:
-    // The one of this test program, running; null, with why in `missing`, when the environment names none.
+    // The one of this test program, running; null, with why in `missing`, when the environment names no
+    // database for it.
     static RealServer* Shared(std::string& missing);
 
     ~RealServer() override;
