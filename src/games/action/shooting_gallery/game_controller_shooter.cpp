@@ -27,7 +27,6 @@ void GameController_Shooter::StartGame() {
 void GameController_Shooter::EndGame() {
     GameController::EndGame();
     gun->SetActive(false);
-    gunL->SetActive(false);
 }
 
 void GameController_Shooter::TargetShot() {

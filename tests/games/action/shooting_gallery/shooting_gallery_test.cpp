@@ -82,7 +82,8 @@ TEST(Shooting, HitsInThePauseChangeTheSetNoFurtherAndTheLastSetEndsTheGame) {
         EXPECT_FALSE(game.targets[set]->IsActive());
     }
     EXPECT_EQ(play.EndStars(), 3);
-    EXPECT_FALSE(game.gun->IsActive() || game.gunL->IsActive());
+    EXPECT_FALSE(game.gun->IsActive());
+    EXPECT_TRUE(game.gunL->IsActive()) << "only the right sight goes";
 }
 
 }  // namespace
