@@ -115,6 +115,8 @@ void Controller::ShowGameOver() {
     HudCanvas::Instance->StorePlay();
 }
 
+// The best is raised in one step against what the settings file holds, rather than read, compared and
+// written back, so that a better score that another copy of the program stored meanwhile is not lowered.
 void Controller::HighScore() {
     const GamePreferences preferences(Settings());
     if (!Settings().RaiseInt(GamePreferences::HIGH_SCORE, preferences.LastScore.Get())) return;

@@ -49,6 +49,8 @@ void DiamondScore::IncreaseDiamonds() {
     if (gameIsPlayNow) text->text = Numeral(++diamonds_);
 }
 
+// Added in one step to what the settings file holds, rather than read and written back, so that diamonds
+// that another copy of the program stored meanwhile are not lost.
 void DiamondScore::SaveDiamonds() const {
     Settings().AddInt(kDiamondKey, diamonds_);
 }
