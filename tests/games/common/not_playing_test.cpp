@@ -46,6 +46,8 @@ const NotPlaying kPlayers[] = {
     {"shooting", 3, "elbow_flaps.csv", kFar, kFarFeet, 1, {1, 2}},
     {"shooting", 1, "run_in_place.csv", 1, -460, 1, {1, 2}},
     {"shooting", 3, "run_in_place.csv", 1, -460, 1, {1, 2}},
+    {"shooting", 1, "knee_lifts.csv", 1, -460, 2, {1, 2}},
+    {"shooting", 3, "knee_lifts.csv", 1, -460, 2, {1, 2}},
     {"shooting", 1, "circler", 1, -460, 1, {1, 2}},
     {"shooting", 3, "circler", 1, -460, 1, {1, 2}},
     {"shooting", 1, "sweeper", 1, -460, 1, {1, 2, 3}},

@@ -19,12 +19,14 @@ namespace {
 using namespace art;
 
 constexpr float kTargetSize = 1.9F;
-constexpr float kColliderGrowth = 1.2F;
+// A little inside the picture's edge: a hand held on a target hits it, one that sweeps past seldom does.
+constexpr float kColliderGrowth = 0.85F;
 // With the guns' push, this sends pieces off at some 7 units a second.
 constexpr float kPieceMass = 18;
 constexpr float kLongestTravel = 4;
 constexpr float kRiseDepth = 2.6F;
 constexpr float kRiseSeconds = 0.5F;
+// So that a hand held where a target stands, or swung back and forth between two, gets a new one seldom.
 constexpr float kRestockSeconds = 5;
 constexpr int kPieceOrder = 20;
 constexpr char kBalloon = 'b';

@@ -11,7 +11,8 @@
 namespace trellis::Shooter {
 
 // The top, middle and bottom rows, a letter for each target: bullseye (o), duck, fish, frog (g), teapot, and
-// the balloon, which flies.
+// the balloon, which flies; a dot leaves a place empty. The galleries of the odd levels, which restock, leave
+// their middle open: hands that flap or circle before the chest, as they do when nobody aims, meet nothing.
 using Layout = std::array<std::string_view, 3>;
 
 inline constexpr Layout kFirstSets[] = {{"", "oooo", ""},
@@ -42,9 +43,9 @@ struct Level {
 
 inline constexpr std::array<Level, 5> kLevels{{
     {{{12, 21, 31}}, kFirstSets, 0, 5, 0.8F, art::BackdropTheme::Meadow, art::kBlue, 2, art::kRed},
-    {{{25, 45, 66}}, kPond, 0, 2, 3, art::BackdropTheme::Marsh, art::kGreen, 4.5F, art::kOrange},
+    {{{22, 45, 60}}, kPond, 0, 2, 3, art::BackdropTheme::Marsh, art::kGreen, 4.5F, art::kOrange},
     {{{15, 27, 40}}, kMiddleSets, 1, 3.5F, 1, art::BackdropTheme::Autumn, art::kTeal, 2.6F, art::kPink},
-    {{{25, 45, 66}}, kSnowfield, 0, 1.8F, 3, art::BackdropTheme::Winter, Rgb(0xB4D4FA), 6, art::kTeal},
+    {{{22, 45, 58}}, kSnowfield, 0, 1.8F, 3, art::BackdropTheme::Winter, Rgb(0xB4D4FA), 6, art::kTeal},
     {{{18, 33, 48}}, kLastSets, 1, 2.5F, 1.2F, art::BackdropTheme::Sunset, art::kPurple, 1.6F, art::kBlue},
 }};
 
