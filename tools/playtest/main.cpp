@@ -9,6 +9,7 @@
 #include "playtest/album.h"
 #include "playtest/online.h"
 #include "playtest/play.h"
+#include "playtest/room_shots.h"
 #include "playtest/tour.h"
 #include "playtest/track.h"
 
@@ -22,6 +23,10 @@ constexpr int kLargestSide = 8192;
 
 double Rounded(double value) {
     return std::round(value * 100) / 100;
+}
+
+double Thousandths(double value) {
+    return std::round(value * 1000) / 1000;
 }
 
 void Print(const Json& line) {
@@ -58,6 +63,10 @@ bool RunPlay(const PlayOptions& options) {
     if (report.points) line["points"] = *report.points;
     if (!report.proofOfProgress.empty()) line["progress"] = report.proofOfProgress;
     if (report.levelShown) line["level_shown"] = *report.levelShown;
+    if (report.trackedShare) line["tracked_share"] = Thousandths(*report.trackedShare);
+    if (report.trackedErrorMedian) {
+        line["tracked_error_median"] = Thousandths(*report.trackedErrorMedian);
+    }
     Print(line);
     return PrintErrors(report.errors);
 }
@@ -169,6 +178,8 @@ void AddPlayOptions(CLI::App& command, PlayOptions& options) {
     AddScreenOptions(command, options.persian, options.width, options.height);
     command.add_option("--shots", options.shotsFolder, "Save screenshots and a contact sheet")
         ->type_name("DIR");
+    command.add_option("--camera-room", options.cameraRoom, "Film the body in a room for the tracker")
+        ->type_name("plain|dim|backlit|busy|grainy");
 }
 
 int Main(int argc, char** argv) {
@@ -184,6 +195,25 @@ int Main(int argc, char** argv) {
     CLI::App* track = parser.add_subcommand("track", "Find the landmarks in each frame of a photo or video");
     track->add_option("file", file, "The photo or video")->required();
     track->callback([&] { Track(file, PrintTracked); });
+
+    std::string roomName;
+    float roomHeight = platform::Skeleton::kOutlineHeightShare;
+    std::string roomShots;
+    CLI::App* room = parser.add_subcommand("room", "Draw a player in a room and see what the tracker finds");
+    room->add_option("room", roomName, "plain, dim, backlit, busy or grainy")->required();
+    room->add_option("--player-height", roomHeight, "The player's height as a share of the picture's")
+        ->check(CLI::Range(0.1F, 1.2F));
+    room->add_option("--shots", roomShots, "Save each pose with the drawn and the found points")
+        ->type_name("DIR");
+    room->callback([&] {
+        const RoomShotsReport report = ShootRoom(RoomNamed(roomName), roomHeight, roomShots);
+        Json poses;
+        for (const auto& [pose, share] : report.poses) poses[pose] = Thousandths(share);
+        Print({{"room", roomName},
+               {"tracked_share", Thousandths(report.trackedShare)},
+               {"tracked_error_median", Thousandths(report.trackedErrorMedian)},
+               {"poses", poses}});
+    });
 
     CLI::App* bench = parser.add_subcommand("bench", "Measure a game, or all, while the bot plays");
     CLI::Option* id = bench->add_option("id", options.id, "The game");

@@ -85,7 +85,10 @@ public:
           session_({.seed = options.seed,
                     .persian = options.persian,
                     .screen = {options.width, options.height},
-                    .body = BodyOf(options)}) {
+                    .body = BodyOf(options),
+                    .cameraRoom = options.cameraRoom.empty()
+                                      ? std::nullopt
+                                      : std::optional(RoomNamed(options.cameraRoom))}) {
         if (std::unique_ptr<Bot> bot = BotOfBody(options)) session_.UseBot(std::move(bot));
     }
 
@@ -117,6 +120,7 @@ private:
         const float limit =
             options_.seconds.value_or(game_.graded ? kGradedGameSeconds : kEndlessGameSeconds);
         std::vector<double> stepMs;
+        if (RoomCamera* camera = session_.Camera()) camera->StartMeasuring();
         for (int frame = 0; report_.seconds < limit && !session_.EndStars(); ++frame) {
             session_.Step();
             // A hand may rest on a button that leaves the game.
@@ -129,6 +133,10 @@ private:
             ShootMomentIfDue();
         }
         report_.simMsP99 = Percentile(std::move(stepMs), 0.99);
+        if (const RoomCamera* camera = session_.Camera()) {
+            report_.trackedShare = camera->Measure().Share();
+            report_.trackedErrorMedian = camera->Measure().ErrorMedian();
+        }
         ReadResult();
         if (report_.ended) ShootAfter(kEndScreenSeconds, "end");
     }

@@ -37,6 +37,9 @@ struct PlayOptions {
     int height = 720;
     // Empty takes no screenshots.
     std::string shotsFolder;
+    // Where the body is filmed (plain, dim, backlit, busy or grainy), so that the game sees only what the
+    // tracker finds in the pictures; empty hands it the body directly.
+    std::string cameraRoom;
 };
 
 struct PlayReport {
@@ -57,6 +60,9 @@ struct PlayReport {
     // The number of objects at each second of the play.
     std::vector<int> objectCounts;
     double simMsP99 = 0;
+    // Through the camera: how well the tracker found the drawn player over the play.
+    std::optional<double> trackedShare;
+    std::optional<double> trackedErrorMedian;
 };
 
 // Plays one level from start-up to its end screen. A request that makes no sense throws std::runtime_error;

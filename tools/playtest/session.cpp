@@ -12,6 +12,7 @@
 #include "platform/camera/camera_feed.h"
 #include "playtest/measures.h"
 #include "tracking/motion_module_v2.h"
+#include "tracking/source/pose_tracking_solution.h"
 
 namespace trellis::playtest {
 namespace {
@@ -41,6 +42,7 @@ const char* CategoryId(Category category) {
 
 Session::Session(const SessionOptions& options)
     : profile_(options.body),
+      cameraRoom_(options.cameraRoom),
       app_({.english = !options.persian, .seed = options.seed, .extraGames = options.extraGames}) {
     profile_.seed = options.seed;
     app_.services.screen = options.screen;
@@ -69,6 +71,15 @@ void Session::Step(const std::function<void()>& draw) {
     const double before = ThreadCpuMs();
     app_.world.Step(kFrameSeconds, draw);
     lastStepCpuMs_ = ThreadCpuMs() - before;
+    LookAtTracker();
+}
+
+void Session::LookAtTracker() {
+    RoomCamera* camera = Camera();
+    const MotionModuleV2* motion = MotionModuleV2::Instance.Get();
+    if (!camera || !motion || !motion->_trackingPointsParent) return;
+    if (const auto* tracker = motion->_trackingPointsParent->Get<PoseTrackingSolution>())
+        camera->Look(*tracker);
 }
 
 void Session::LetBotPlay() {
@@ -202,7 +213,7 @@ platform::BodyIntent& Session::Body() {
         if (calibrating_) body.size = 1;
         auto feed = std::make_unique<platform::SkeletonFeed>(body);
         player_ = feed.get();
-        app_.services.body = std::move(feed);
+        app_.services.body = Filmed(std::move(feed));
     }
     return player_->skeleton.intent;
 }
@@ -217,7 +228,16 @@ void Session::UseBot(std::unique_ptr<Bot> bot) {
 
 void Session::UseFeed(std::unique_ptr<platform::BodyFeed> feed) {
     player_ = nullptr;
-    app_.services.body = std::move(feed);
+    app_.services.body = Filmed(std::move(feed));
+}
+
+std::unique_ptr<platform::BodyFeed> Session::Filmed(std::unique_ptr<platform::BodyFeed> feed) const {
+    if (!cameraRoom_ || platform::CameraFeed::Of(*feed)) return feed;
+    return std::make_unique<RoomCamera>(std::move(feed), *cameraRoom_, profile_.seed);
+}
+
+RoomCamera* Session::Camera() const {
+    return app_.services.body ? dynamic_cast<RoomCamera*>(app_.services.body.get()) : nullptr;
 }
 
 float Session::UseClip(const std::filesystem::path& csvFile) {

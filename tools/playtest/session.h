@@ -7,6 +7,7 @@
 #include "app/application.h"
 #include "platform/body/simulated_feeds.h"
 #include "playtest/bot.h"
+#include "playtest/room_camera.h"
 
 namespace trellis {
 
@@ -29,6 +30,8 @@ struct SessionOptions {
     std::vector<GameEntry> extraGames;
     // The simulated player's, whose seed is the session's.
     platform::BodyProfile body;
+    // Films every body but a video in this room, and lets the game see only what the tracker finds there.
+    std::optional<Room> cameraRoom;
 };
 
 // The real application without a display, on a simulated clock and with settings that are thrown away.
@@ -84,6 +87,8 @@ public:
     float UseClip(const std::filesystem::path& csvFile);
     // Loops a video or a photo as the camera from now on, frame by frame on the simulated clock.
     void UseVideo(const std::filesystem::path& file);
+    // The camera that films the body in a room; null when the body reaches the game directly.
+    RoomCamera* Camera() const;
 
     // What the world's last step cost this thread, without the bot.
     double LastStepCpuMs() const { return lastStepCpuMs_; }
@@ -94,6 +99,8 @@ private:
     void LetBotPlay();
     void ForgetBotIntent();
     [[noreturn]] static void ThrowMissing(const char* type);
+    std::unique_ptr<platform::BodyFeed> Filmed(std::unique_ptr<platform::BodyFeed> feed) const;
+    void LookAtTracker();
 
     // What the bot decided, on its way to the skeleton, which gets each only a reaction time later.
     struct Decision {
@@ -103,6 +110,7 @@ private:
 
     platform::ErrorCapture errors_;
     platform::BodyProfile profile_;
+    std::optional<Room> cameraRoom_;
     Application app_;
     // Owned by the services; null while another feed has its place.
     platform::SkeletonFeed* player_ = nullptr;
