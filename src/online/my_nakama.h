@@ -35,6 +35,9 @@ public:
     void ReUpdateUserName() { UpdateUserName(tempUsername); }
     // Kept until the board holds it, and sent again at each login and before the board is shown.
     void SendScore(int score, const std::string& id);
+    // Notes a best score that the board may not hold, to be sent at a later login; SendScore does this
+    // itself.
+    static void KeepUnsent(platform::SettingsStore& store, const std::string& id, std::int64_t score);
     // The localization key that tells the player what went wrong.
     static std::string FailureKey(const std::exception& error);
 

@@ -33,12 +33,16 @@ std::optional<std::int64_t> UnsentBest(const platform::SettingsStore& store, con
     return found->get<std::int64_t>();
 }
 
-void KeepUnsent(platform::SettingsStore& store, const std::string& id, std::int64_t score) {
+}  // namespace
+
+void MyNakama::KeepUnsent(platform::SettingsStore& store, const std::string& id, std::int64_t score) {
     Json unsent = Unsent(store);
     if (UnsentBest(store, id).value_or(score) > score) return;
     unsent[id] = score;
     store.SetString(GameConstants::UnsentBestKey, unsent.dump());
 }
+
+namespace {
 
 // Once the board holds `held`, nothing up to it is unsent.
 void ForgetUnsent(platform::SettingsStore& store, const std::string& id, std::int64_t held) {

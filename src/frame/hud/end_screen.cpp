@@ -49,7 +49,10 @@ void HudCanvas::StoreRecords(int earned) {
     Progress progress(Settings(), MenuChoice::selectedGame);
     const bool newBest = progress.RecordScore(_currentScore);
     progress.RecordStars(MenuChoice::level, earned);
-    if (newBest && MyNakama::instance) MyNakama::instance->SendScore(_currentScore, MenuChoice::selectedGame);
+    if (!newBest) return;
+    if (MyNakama::instance) return MyNakama::instance->SendScore(_currentScore, MenuChoice::selectedGame);
+    // A run without the client (no server settings) would otherwise lose this best for the board for good.
+    MyNakama::KeepUnsent(Settings(), MenuChoice::selectedGame, _currentScore);
 }
 
 Sequence HudCanvas::RevealStars(int earned) {

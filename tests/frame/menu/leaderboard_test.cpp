@@ -213,6 +213,26 @@ TEST(LocalProgress, IsKeptWithoutAServerAndWithABrokenOne) {
     }
 }
 
+TEST(LocalProgress, ABestOfARunWithoutTheClientIsTriedAgainByALaterRunWithIt) {
+    std::string unsent;
+    {
+        playtest::Session offline{kWithIdleGame};
+        ASSERT_FALSE(MyNakama::instance);
+        EndWithBest(offline, 7);
+        unsent = offline.Platform().settings.GetString("nakama.unsentBest");
+        EXPECT_EQ(unsent, R"({"idle":7})");
+    }
+    TestServer server;
+    playtest::Session online{kWithIdleGame};
+    online.Platform().settings.SetString("nakama.unsentBest", unsent);
+    online.Platform().server = server.Settings();
+    online.Pass(1);
+    playtest::WaitForServer(online, [&] {
+        const std::vector<std::string> asked = server.TakeRequests();
+        return std::find(asked.begin(), asked.end(), "GET /v2/leaderboard/idle") != asked.end();
+    });
+}
+
 TEST(TryServer, MarksThePlayersRowWhereverItIsAndWhateverItIsCalled) {
     TestServer server;
     AddRivals(server);
