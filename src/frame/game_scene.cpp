@@ -59,10 +59,10 @@ Object& BuildModulePlaceholder(Object& scene, const GameSetup& setup) {
     return placeholder.SetActive(false);
 }
 
-// Keeps a hint below what the HUD shows along the screen's top, over the same stretch of its width: the star
-// bar or the versus points, the game's counters, the right column and the marker of a change to the score,
-// which shows now and then; and below the level's banner while that shows. Before the star bar shows, as in a
-// race's first moments, a hint may stand in its place.
+// Keeps a hint, or the level's banner, below what the HUD shows along the screen's top, over the same stretch
+// of its width: the star bar or the versus points, the game's counters, the right column and the marker of a
+// change to the score, which shows now and then; and below the level's banner while that shows. Before the
+// star bar shows, as in a race's first moments, a hint may stand in its place.
 class BelowTheHud : public Component {
 public:
     BelowTheHud(HudCanvas& hud, RectTransform& rect)
@@ -77,7 +77,11 @@ private:
     void Place() {
         // A game that moves its hint moves where it would stand.
         if (rect_->AnchoredPosition() != placed_) wanted_ = rect_->AnchoredPosition();
-        const Vec2 half = rect_->Size() / 2.F;
+        // A text that grows from its place, as the level's banner, stands round what it says.
+        const Text* text = rect_->object.Get<Text>();
+        const Vec2 half = text && rect_->Size() == Vec2(0)
+                              ? text->Layout().extent / 2.F * Vec2(rect_->object.WorldScale())
+                              : rect_->Size() / 2.F;
         float top = wanted_.y + half.y;
         const auto keepBelowBox = [&](Vec2 centre, Vec2 otherHalf) {
             if (centre.x - otherHalf.x < wanted_.x + half.x && wanted_.x - half.x < centre.x + otherHalf.x)
@@ -102,7 +106,7 @@ private:
         // A hint that comes while the level's banner shows waits below it rather than over it.
         // The banner's text grows from its place, round what it says.
         if (const Text& banner = *hud_->_lvlText;
-            banner.object.IsActiveInHierarchy() && !banner.text.empty()) {
+            banner.object.IsActiveInHierarchy() && !banner.text.empty() && &banner.rect != &*rect_) {
             keepBelowBox(banner.rect.WorldCenter(),
                          banner.Layout().extent / 2.F * Vec2(banner.object.WorldScale()));
         }
@@ -126,6 +130,8 @@ HudCanvas& BuildGameFrame(GameController& controller, const GameSetup& setup) {
     scene.AddChild("GameStarter").Add<GameStarter>(controller, setup);
 
     HudCanvas& hud = BuildHud(scene, setup.stars);
+    // The level's banner too, where the marker of a change under the star bar would cover it.
+    hud._lvlText->object.Add<BelowTheHud>(hud, hud._lvlText->rect);
     hud.object.Require<HudReadouts>().pointsFromStart = setup.versus && setup.keepsPoints;
     hud._startText1 = AddHint(hud, setup.startText1, {.at = {-300, 200}, .width = 520});
     hud._startText2 = AddHint(hud, setup.startText2, {.at = {300, 200}, .width = 520});

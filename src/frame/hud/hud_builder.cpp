@@ -145,9 +145,8 @@ void BuildRightColumn(HudCanvas& hud, HudReadouts& readouts) {
 }
 
 void BuildBanner(HudCanvas& hud) {
-    // Low enough to stay clear of the marker of a change under the star bar.
     hud._lvlText = Localize(art::Title(
-        hud.object, "", {.name = "Banner", .at = {0, 180}, .textSize = 130, .color = art::kAccent}));
+        hud.object, "", {.name = "Banner", .at = {0, 240}, .textSize = 130, .color = art::kAccent}));
     hud._lvlText->object.SetActive(false).Add<art::Appear>(0.2F);
 }
 
