@@ -188,6 +188,52 @@ TEST(RealPictures, AStillPlayerShakesNoMoreThanInTheModelsOwnRuntime) {
     }
 }
 
+// When a wrist of the unsmoothed points crosses the middle of a quick raise or drop, in frames, and when the
+// smoothed points do.
+TEST(RealPictures, AQuickArmRaiseReachesThePointsWithinAFifthOfAFrame) {
+    SKIP_WITHOUT_SAMPLES();
+    std::array<std::vector<PerBodyPoint<Vec2>>, 2> tracks;
+    for (const bool smooth : {false, true}) {
+        Track(
+            SamplePath("videos/wave_both_arms.mp4"),
+            [&](const TrackedFrame& frame) {
+                ASSERT_TRUE(frame.points);
+                tracks[smooth].push_back(*frame.points);
+            },
+            ModelComplexity::Full, smooth);
+    }
+    const auto& [raw, smoothed] = tracks;
+    const auto crossing = [](const std::vector<PerBodyPoint<Vec2>>& track, int point, std::size_t from,
+                             std::size_t to, float level) -> std::optional<float> {
+        for (std::size_t t = from; t < to && t + 1 < track.size(); ++t) {
+            const float a = track[t][point].y;
+            const float b = track[t + 1][point].y;
+            if ((a - level) * (b - level) <= 0 && a != b)
+                return static_cast<float>(t) + (level - a) / (b - a);
+        }
+        return std::nullopt;
+    };
+    std::vector<float> delays;
+    for (const int wrist : {15, 16}) {
+        // A raise or a drop: over 60 pixels in at most five frames.
+        for (std::size_t t = 1; t + 6 < raw.size(); ++t) {
+            for (std::size_t span = 2; span <= 5; ++span) {
+                if (std::abs(raw[t + span][wrist].y - raw[t][wrist].y) <= 60) continue;
+                const float level = (raw[t][wrist].y + raw[t + span][wrist].y) / 2;
+                const std::optional<float> there = crossing(raw, wrist, t, t + span, level);
+                const std::optional<float> here = crossing(smoothed, wrist, t - 1, t + span + 3, level);
+                EXPECT_TRUE(there && here) << wrist << " at " << t;
+                if (there && here) delays.push_back(*here - *there);
+                t += span + 3;
+                break;
+            }
+        }
+    }
+    ASSERT_GT(delays.size(), 30U);
+    EXPECT_LT(Median(delays), 0.2F);
+    EXPECT_LT(*std::ranges::max_element(delays), 0.75F);
+}
+
 TEST(RealPictures, EachVideoGoesFromTheMenuThroughCalibrationIntoAGame) {
     SKIP_WITHOUT_SAMPLES();
     if (BuiltGames().empty()) GTEST_SKIP() << "This build has no games";

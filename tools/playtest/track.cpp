@@ -15,10 +15,11 @@ PerBodyPoint<Vec2> InPixels(const Landmarks& landmarks, Vec2 size) {
 }  // namespace
 
 void Track(const std::filesystem::path& file, const std::function<void(const TrackedFrame&)>& onFrame,
-           ModelComplexity complexity) {
+           ModelComplexity complexity, bool smoothLandmarks) {
     platform::VideoReader reader(file);
     PoseTrackingGraph graph;
     graph.modelComplexity = complexity;
+    graph.smoothLandmarks = smoothLandmarks;
     graph.enableSegmentation = false;
     graph.StartRun(platform::CameraClock::Simulated);
     if (const std::optional<std::string> failure = graph.Failure()) throw std::runtime_error(*failure);

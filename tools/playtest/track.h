@@ -20,6 +20,6 @@ struct TrackedFrame {
 // Takes every frame of a photo or a video through the main tracker. Throws std::runtime_error if the file
 // or a model cannot be read.
 void Track(const std::filesystem::path& file, const std::function<void(const TrackedFrame&)>& onFrame,
-           ModelComplexity complexity = ModelComplexity::Full);
+           ModelComplexity complexity = ModelComplexity::Full, bool smoothLandmarks = true);
 
 }  // namespace trellis::playtest
