@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/scene/world.h"
 #include "engine/ui/numerals.h"
 #include "engine/ui/text.h"
 #include "frame/hud/hud_canvas.h"
@@ -27,6 +28,8 @@ constexpr float kBlockStep = 0.2F;
 constexpr float kMusicVolume = 0.7F;
 constexpr float kSecondsToStop = 0.5F;
 constexpr float kSecondsToPanel = 0.8F;
+// How long the game-over panel stands alone, settings aside, before the end screen takes over.
+constexpr float kSecondsOnPanel = 6;
 
 }  // namespace
 
@@ -103,16 +106,32 @@ void Controller::GameOver() {
     });
 }
 
+// A run that has crashed has nothing to go on with, so the play ends too: the HUD's clock stops, and the
+// end screen follows the panel, rather than the panel standing over a clock that runs on for a minute and
+// more. The panel shows the play's score, which the end screen grades and the best score keeps, rather
+// than the count of gates and gems, which the gem beside the HUD's score shows.
 void Controller::ShowGameOver() {
     const GamePreferences preferences(Settings());
+    HudCanvas& hud = *HudCanvas::Instance;
     GameoverPanel->SetActive(!_gameEnded);
-    preferences.LastScore.Set(Score);
+    if (!_gameEnded) hud.StopTimer();
+    preferences.LastScore.Set(hud.Score());
     HighScore();
     gameoverScoreText->text = Numeral(preferences.LastScore.Get());
     gameoverHighScoreText->text =
         Localized("circulardodge.highScore", {Numeral(preferences.HighScore.Get())});
     // The panel's buttons leave before the end screen could store what the run has earned.
-    HudCanvas::Instance->StorePlay();
+    hud.StorePlay();
+    if (!_gameEnded) Run(EndPlayAfterGameOver());
+}
+
+Sequence Controller::EndPlayAfterGameOver() {
+    const MenuController* menu = GetWorld().FindOfType<MenuController>();
+    for (float shown = 0; shown < kSecondsOnPanel; shown += Time().RealDelta()) {
+        co_await NextFrame();
+        if (menu && menu->SettingsPanel->IsActive()) shown = 0;
+    }
+    if (!leaving_ && !_gameEnded) EndTime();
 }
 
 // The best is raised in one step against what the settings file holds, rather than read, compared and

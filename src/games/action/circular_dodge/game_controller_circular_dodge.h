@@ -37,7 +37,7 @@ public:
 };
 
 // Beside the ladder it keeps a counter of gates and gems, and a game-over of its own, which ends the run
-// but not the play.
+// and, unless the player restarts or leaves through its panel, the play a few seconds later.
 class GameController_CircularDodge : public LevelLadder {
 public:
     GameController_CircularDodge();
@@ -81,6 +81,7 @@ private:
 
     void Pop(const Handle<Text>& label);
     void ShowGameOver();
+    Sequence EndPlayAfterGameOver();
     void Leave(Handle<Animator> panel, bool restart);
 
     bool crashed_ = false;

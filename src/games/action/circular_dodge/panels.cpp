@@ -102,7 +102,7 @@ void BuildStartPanel(Object& canvas, Controller& game, MenuController& menu) {
 void BuildGameOverPanel(Object& canvas, Controller& game, MenuController& menu) {
     const SheetParts sheet = BuildSheet(canvas, game, "circulardodge.gameOver",
                                         {.name = "GameOver", .size = {700, 420}, .color = kRed});
-    Icon(sheet.card, "icons/gem-stone", {.at = {-120, 60}, .size = 120});
+    Icon(sheet.card, glyph::kGoldStar, {.at = {-120, 60}, .size = 120});
     game.gameoverScoreText = Localize(
         Title(sheet.card, "", {.at = {60, 60}, .size = {220, 150}, .textSize = 130, .color = kAccent}));
     Text& best = Localize(

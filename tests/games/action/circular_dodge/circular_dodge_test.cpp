@@ -111,11 +111,9 @@ TEST(CircularDodge, AGemCountsAndIsSkippedWhileNoPointIsFarEnough) {
 TEST(CircularDodge, ACrashStoresTheRunAndTheHandRestartsItThroughTheCountDown) {
     DodgePlay play;
     play.Crash();
-    const int counter = play.Game().Score;
-    EXPECT_GT(counter, 0);
+    EXPECT_GT(play.Game().Score, 0);
     EXPECT_FALSE(TheGlobals::playingMode);
-    EXPECT_EQ(play.preferences.LastScore.Get(), counter);
-    EXPECT_EQ(play.Game().gameoverHighScoreText->text, fmt::format("HIGH SCORE : {}", counter));
+    EXPECT_EQ(play.preferences.LastScore.Get(), play.Hud().Score());
     EXPECT_EQ(Progress(play.Platform().settings, kId).HighScore(), play.Hud().Score());
 
     const Handle<GameController> first = play.Game();
@@ -126,6 +124,29 @@ TEST(CircularDodge, ACrashStoresTheRunAndTheHandRestartsItThroughTheCountDown) {
     EXPECT_TRUE(TheGlobals::playingMode);
     EXPECT_EQ(play.Game()._currentLvl, 1);
     EXPECT_TRUE(play.PassUntil([&] { return play.EndStars().has_value(); }, 122));
+}
+
+// The run is over, and so is the play: the clock stops behind the panel, which shows the score that the
+// end screen grades and the best of it, not the count of gates and gems; and the end screen follows.
+TEST(CircularDodge, ACrashEndsThePlayAfterItsPanelWithThePlaysScore) {
+    {
+        DodgePlay play;
+        play.Crash();
+        const int score = play.Hud().Score();
+        const int clock = play.Hud().RemainedTime();
+        EXPECT_NE(score, play.Game().Score);
+        EXPECT_EQ(play.Game().gameoverScoreText->text, std::to_string(score));
+        EXPECT_EQ(play.Game().gameoverHighScoreText->text, fmt::format("HIGH SCORE : {}", score));
+        play.Pass(3);
+        EXPECT_EQ(play.Hud().RemainedTime(), clock);
+        EXPECT_FALSE(play.EndStars());
+        EXPECT_TRUE(play.PassUntil([&] { return play.EndStars().has_value(); }, 5));
+        EXPECT_EQ(play.Hud().Score(), score);
+    }
+    // Its hand on the panel used to take the worst of tracking home before the end screen.
+    const playtest::PlayReport noise = playtest::Play({.id = kId, .seed = 900, .body = "noise"});
+    EXPECT_TRUE(noise.ended);
+    EXPECT_LT(noise.seconds, 60);
 }
 
 TEST(CircularDodge, AfterACrashTheEndScreenStartsAfresh) {
