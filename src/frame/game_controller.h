@@ -34,6 +34,9 @@ public:
     virtual void EndTime();
     // What the end screen's "re" button does: loads the same game and level again.
     virtual void Replay();
+    // Whether the game has started but waits for a move of the player before its play, and its clock,
+    // begin; it then shows the player what to do.
+    virtual bool WaitsForPlayer() const { return false; }
 
     void PlayTutorVoice();
     // Puts the tracking module where `stableModule` is.

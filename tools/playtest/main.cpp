@@ -67,7 +67,14 @@ bool RunPlay(const PlayOptions& options) {
     if (report.trackedErrorMedian) {
         line["tracked_error_median"] = Thousandths(*report.trackedErrorMedian);
     }
+    if (report.leftGame) line["left_game"] = true;
+    if (report.waitedForPlayer) line["waited_for_player"] = true;
     Print(line);
+    if (report.leftGame) fmt::print(stderr, "The player left the game after {} s\n", Rounded(report.seconds));
+    if (report.waitedForPlayer) {
+        fmt::print(stderr, "The game waited for the player to begin until {} s, and stopped there\n",
+                   Rounded(report.seconds));
+    }
     return PrintErrors(report.errors);
 }
 

@@ -22,6 +22,8 @@ namespace trellis::playtest {
 namespace {
 
 constexpr float kEndlessGameSeconds = 120;
+// Of a game that waits for the player's first move: one who has not made it by then never will.
+constexpr float kWaitForPlayerSeconds = 60;
 // Well past the longest timer.
 constexpr float kGradedGameSeconds = 600;
 constexpr int kFramesPerSecond = 60;
@@ -121,10 +123,19 @@ private:
             options_.seconds.value_or(game_.graded ? kGradedGameSeconds : kEndlessGameSeconds);
         std::vector<double> stepMs;
         if (RoomCamera* camera = session_.Camera()) camera->StartMeasuring();
+        float waited = 0;
         for (int frame = 0; report_.seconds < limit && !session_.EndStars(); ++frame) {
             session_.Step();
             // A hand may rest on a button that leaves the game.
-            if (!HudCanvas::Instance) return;
+            if (!HudCanvas::Instance) {
+                report_.leftGame = true;
+                return;
+            }
+            waited = session_.Controller().WaitsForPlayer() ? waited + kFrameSeconds : 0;
+            if (waited >= kWaitForPlayerSeconds) {
+                report_.waitedForPlayer = true;
+                break;
+            }
             stepMs.push_back(session_.LastStepCpuMs());
             report_.seconds = static_cast<float>(frame + 1) / kFramesPerSecond;
             const int objects = session_.GetWorld().ObjectCount();

@@ -55,6 +55,10 @@ struct PlayReport {
     std::optional<int> levelShown;
     // Real seconds from the start.
     float seconds = 0;
+    // Why a play stopped before its end screen: the player's hand left the game through one of its
+    // buttons, or the game waited so long for the player to begin that it never would.
+    bool leftGame = false;
+    bool waitedForPlayer = false;
     std::vector<std::string> errors;
     int objectsPeak = 0;
     // The number of objects at each second of the play.

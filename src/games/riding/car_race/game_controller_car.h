@@ -26,6 +26,8 @@ public:
     void OnStart() override;
     void OnUpdate() override;
     void StartGame() override;
+    // Until both hands hold the wheel, under the grip hint.
+    bool WaitsForPlayer() const override { return IsPlaying() && !canDrive; }
     void EndTime() override;
     void EndGame() override;
 

@@ -4,6 +4,7 @@
 #include "games/riding/car_race/track_props.h"
 #include "games/riding/car_race/track_scene.h"
 #include "games/riding/car_race/wheel.h"
+#include "playtest/play.h"
 #include "support/game_play.h"
 
 namespace trellis::CarRace {
@@ -62,6 +63,25 @@ TEST(CarRace, WaitsForBothHandsAndThenRunsStraightUnderJitter) {
     play.Pass(4);
     EXPECT_GT(play.Where().along, 10);
     EXPECT_NEAR(play.Where().right, 0, 0.2F);
+}
+
+// The race waits for the wheel, as long as it takes, and says how to start it all the while; playtest
+// gives up on a player who never takes it, and says so, rather than waiting out its longest play.
+TEST(CarRace, APlayerWhoNeverTakesTheWheelIsToldHowToStartAndPlaytestStopsWaiting) {
+    {
+        Race play;
+        for (int minute = 0; minute < 3; ++minute) {
+            play.Pass(60);
+            EXPECT_TRUE(play.race.WaitsForPlayer());
+            EXPECT_TRUE(play.GetWorld().Find("driving.grip")) << minute;
+        }
+        play.TakeTheWheel();
+        EXPECT_FALSE(play.race.WaitsForPlayer());
+    }
+    const playtest::PlayReport idle = playtest::Play({.id = "driving", .body = "idle"});
+    EXPECT_TRUE(idle.waitedForPlayer);
+    EXPECT_FALSE(idle.ended);
+    EXPECT_LE(idle.seconds, 61);
 }
 
 TEST(CarRace, ScoresTheTimeAndKeepsAWinWhenTheTimerRunsOutLater) {
