@@ -25,12 +25,12 @@ float TiltAngle(glm::vec2 left, glm::vec2 right) {
     return glm::degrees(std::atan2(right.y - left.y, right.x - left.x));
 }
 
-bool JumpDetector::Step(float leftFootY, float rightFootY, float seconds) {
+bool JumpDetector::Step(float leftFootY, float rightFootY, float seconds, float size) {
     const glm::vec2 heights{leftFootY, rightFootY};
     const glm::vec2 rise = heights - previousHeights_.value_or(heights);
     previousHeights_ = heights;
     secondsLocked_ = std::max(0.F, secondsLocked_ - seconds);
-    if (secondsLocked_ > 0 || std::min(rise.x, rise.y) <= minRise_) return false;
+    if (secondsLocked_ > 0 || std::min(rise.x, rise.y) <= minRise_ * size) return false;
     secondsLocked_ = kJumpLockSeconds;
     return true;
 }

@@ -23,13 +23,14 @@ inline constexpr float kSmallestServedSize = 0.75F;
 float TiltAngle(glm::vec2 left, glm::vec2 right);
 
 // Takes it for a jump when both feet rise by more than `minRise` from one fixed step to the next, and
-// then ignores the feet for 1.5 seconds.
+// then ignores the feet for 1.5 seconds. `size` scales the rise to a player of that size in the picture,
+// as `BodySize` has it, for a rule that is the player's own.
 class JumpDetector {
 public:
     explicit JumpDetector(float minRise) : minRise_(minRise) {}
 
     // The first call only notes where the feet are.
-    bool Step(float leftFootY, float rightFootY, float seconds);
+    bool Step(float leftFootY, float rightFootY, float seconds, float size = 1);
 
 private:
     float minRise_;

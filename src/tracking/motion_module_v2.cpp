@@ -18,6 +18,7 @@ constexpr float kWalkingSpeed = 5;
 // How soon the player's size follows what the points show, so that a bow or a point that slips for a
 // moment does not ask the player to come closer.
 constexpr float kSizeSeconds = 0.6F;
+constexpr float kSmallestOwnSize = 0.35F;
 
 bool IsOutOfOuterBox(Vec2 head) {
     return head.y > 550 || head.y < -150 || std::abs(head.x) > 700;
@@ -55,7 +56,7 @@ void MotionModuleV2::OnFixedUpdate() {
     shoulderAngle = TiltAngle(BodyPosition(LeftShoulder), BodyPosition(RightShoulder));
     headAngle = TiltAngle(BodyPosition(LeftEye), BodyPosition(RightEye));
     DetectCircles();
-    if (jump_.Step(BodyPosition(LeftAnkle).y, BodyPosition(RightAnkle).y, Clock::kFixedStep))
+    if (jump_.Step(BodyPosition(LeftAnkle).y, BodyPosition(RightAnkle).y, Clock::kFixedStep, OwnSize()))
         onJumped.Raise();
 }
 
@@ -107,6 +108,13 @@ Sequence MotionModuleV2::Track() {
         co_await EndOfFrame();
         SetBodyPoints();
     }
+}
+
+// The jump and the walk are the module's own rules, which nothing outside fixes: a child's steps and jumps
+// are as brisk as a grown-up's, only smaller in the picture, so they are read in the player's own size.
+// Not below a size at which the points are too coarse to tell a step from jitter.
+float MotionModuleV2::OwnSize() const {
+    return std::max(playerSize_, kSmallestOwnSize);
 }
 
 bool MotionModuleV2::IsPlayerSmaller(float needed) const {
@@ -247,7 +255,7 @@ Sequence MotionModuleV2::CheckWalk() {
         const Vec2 before = kneeHeights();
         co_await Seconds(kWalkSampleSeconds);
         const Vec2 change = glm::abs(kneeHeights() - before);
-        walkSpeed = (change.x + change.y) / 2;
+        walkSpeed = (change.x + change.y) / 2 / OwnSize();
         isWalking = walkSpeed > kWalkingSpeed;
     }
 }

@@ -83,10 +83,12 @@ public:
     // Degrees of the line through the eyes and through the shoulders; positive when the right one is higher.
     float headAngle = 0;
     float shoulderAngle = 0;
-    // The knees' mean rise or fall in 0.2 scaled seconds, in body-point units: 25 or more is a run.
+    // The knees' mean rise or fall in 0.2 scaled seconds, in body-point units of a player who fills the
+    // outline, whatever the player's size in the picture: 25 or more is a run.
     float walkSpeed = 0;
     bool isWalking = false;
-    // At most once in 1.5 scaled seconds.
+    // At most once in 1.5 scaled seconds, when both feet rise by more than 25 units of such a player in a
+    // fixed step.
     Event<> onJumped;
 
     // Moves the body points to the tracking points now rather than at the end of the frame, so that the
@@ -139,6 +141,7 @@ private:
     void SetReCalibrating(bool reCalibrating);
     void EndReCalibration();
     Sequence CheckWalk();
+    float OwnSize() const;
 
     static constexpr float _distThreshold = 75;
     static constexpr float kJumpRise = 25;

@@ -126,6 +126,37 @@ TEST_F(MotionModuleV2Test, AsksAPlayerSmallerThanTheGameNeedsToComeCloserWhileIt
     EXPECT_FALSE(host.paused);
 }
 
+// A child runs and jumps as briskly as a grown-up, only smaller in the picture.
+TEST_F(MotionModuleV2Test, ReadsTheWalkAndTheJumpInThePlayersOwnSize) {
+    Recognise();
+    int jumps = 0;
+    motion.onJumped.Connect(motion, [&] { ++jumps; });
+    std::vector<float> speeds;
+    for (const float size : {1.F, 0.6F}) {
+        const BodyPose standing = platform::Skeleton({}, size).Pose();
+        pose = standing;
+        Pass(2);
+        float fastest = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            const float lift = 60 * size * std::abs(std::sin(frame * 0.2F));
+            pose[LeftKnee].y = standing[LeftKnee].y + lift;
+            pose[RightKnee].y = standing[RightKnee].y + 60 * size - lift;
+            Frames(1);
+            fastest = std::max(fastest, motion.walkSpeed);
+        }
+        speeds.push_back(fastest);
+        pose = standing;
+        Pass(2);
+        // Above a child's share of the threshold, below a grown-up's.
+        pose[LeftAnkle].y += 20;
+        pose[RightAnkle].y += 20;
+        Pass(0.5F);
+    }
+    EXPECT_NEAR(speeds[1], speeds[0], speeds[0] * 0.15F);
+    EXPECT_GT(speeds[0], 25);
+    EXPECT_EQ(jumps, 1) << "only the child's";
+}
+
 TEST_F(MotionModuleV2Test, TheCountOfAPauseOutlivesTheGameAndPausesTheMenuAtTheNextCheckOut) {
     Recognise();
     pose[Nose] = {900, 0};
