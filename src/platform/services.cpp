@@ -17,6 +17,14 @@ void Services::ConnectToDesktop() {
         settings.Open(home / "settings.db");
         analytics.SetFile(home / "analytics.log");
         deviceId = LoadDeviceId(home / "device-id");
+        // A pipe, a folder, a device or a loop of links where the id should be takes no id.
+        constexpr std::size_t kLargest = 4096;
+        if (ReadFile(home / "device-id", kLargest).value_or("").substr(0, deviceId.size()) != deviceId) {
+            LogError(
+                "{} cannot keep this computer's id, so the game server will know it by a new one in each run",
+                (home / "device-id").string());
+            settings.Tell(kDeviceIdNotKept);
+        }
     }
     links.opener = OpenOnDesktop;
     // The games do not need the server, so a setting that makes no sense costs only the leaderboards.

@@ -25,6 +25,9 @@ struct Screen {
 
 // What the machine offers to the program. As constructed it touches nothing outside the process.
 struct Services {
+    // Told to the player when the game server will know this computer by another id in the next run.
+    static constexpr const char* kDeviceIdNotKept = "device.notKept";
+
     // Keeps progress and analytics in the user's data directory, lets links open and names the game server.
     void ConnectToDesktop();
 

@@ -243,7 +243,8 @@ public:
         if (access_ != Access::Write) {
             return *layout == Layout::Ours ? ReadChecked(values, nullptr) : ReadUnchecked(values, *layout);
         }
-        if (*layout != Layout::Ours && !Move(values, *layout)) return Failed();
+        if (*layout != Layout::Ours && !Move(values, *layout))
+            return moveRefused_.empty() ? Failed() : Complain(Loaded::Unreadable, moveRefused_);
         if (sqlite3_exec(connection_, kJournal, nullptr, nullptr, nullptr) != SQLITE_OK) return Failed();
         if (*layout != Layout::Ours) return Loaded::Ours;
         Rows rows;
@@ -434,15 +435,12 @@ private:
 
     // The values of an earlier or a foreign layout, as they move: a foreign file is first copied aside whole.
     bool Move(Values& values, Layout layout) {
+        std::optional<fs::path> aside;
         if (layout == Layout::Foreign) {
-            const fs::path aside = FreeAsideName(file_);
-            if (!CopyTo(aside)) return false;
-            LogWarning(
-                "The settings file was not made by this program; its values move to this program's "
-                "layout, keeping a copy of it as {}",
-                aside.string());
+            aside = FreeAsideName(file_);
+            if (!CopyTo(*aside)) return false;
         }
-        return InTransaction([&] {
+        const bool moved = InTransaction([&] {
             values.clear();
             if (layout != Layout::Fresh && ReadUnchecked(values, layout) != Loaded::Ours) return false;
             const std::optional<std::vector<std::pair<std::string, std::string>>> objects = Objects();
@@ -457,9 +455,37 @@ private:
             }
             if (sqlite3_exec(connection_, kTable, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
             if (!WriteTally(0)) return false;
-            return std::all_of(values.begin(), values.end(),
-                               [&](const auto& entry) { return Replace(entry.first, entry.second); });
+            if (!std::all_of(values.begin(), values.end(),
+                             [&](const auto& entry) { return Replace(entry.first, entry.second); }))
+                return false;
+            // What dropping its tables leaves of a layout that SQLite reads but would not make (an index
+            // that names a table that is not there, say) would be found damaged at the next start: such a
+            // file is left as it is.
+            if (Leftovers() != 0) {
+                moveRefused_ = "its layout cannot be made this program's";
+                return false;
+            }
+            return true;
         });
+        std::error_code ignored;
+        // The file itself is as it was, so its copy is not needed.
+        if (aside && !moved) fs::remove(*aside, ignored);
+        if (aside && moved) {
+            LogWarning(
+                "The settings file was not made by this program; its values moved to this program's layout, "
+                "keeping a copy of it as {}",
+                aside->string());
+        }
+        return moved;
+    }
+
+    // Objects of the schema but this program's table and SQLite's own bookkeeping; -1 when it cannot be read.
+    int Leftovers() {
+        const Statement rest = Prepare(
+            "SELECT count(*) FROM sqlite_schema WHERE name <> 'settings' AND name <> 'sqlite_sequence' AND "
+            "name NOT LIKE 'sqlite!_stat%' ESCAPE '!'");
+        if (!rest || sqlite3_step(rest.get()) != SQLITE_ROW) return -1;
+        return sqlite3_column_int(rest.get(), 0);
     }
 
     // Without checksums, from a file of another layout that has the two columns that matter.
@@ -588,6 +614,7 @@ private:
     int opened_ = SQLITE_OK;
     std::string why_;
     std::optional<fs::path> partAside_;
+    std::string moveRefused_;
     int failedCode_ = SQLITE_OK;
     std::string failedWhy_;
 };
@@ -600,6 +627,9 @@ void SettingsStore::Open(const fs::path& file) {
     file_ = file;
     values_.clear();
     database_.reset();
+    opened_ = true;
+    unkept_ = false;
+    reopenable_ = true;
     // A relative path would depend on the folder that the program was started in.
     if (!file.is_absolute() || !IsRegularOrAbsent(file)) {
         return KeepNothing(fmt::format("{} is no place for the settings file", file.string()));
@@ -624,7 +654,7 @@ void SettingsStore::Open(const fs::path& file) {
     if (loaded != Loaded::Ours) {
         LogError("Cannot open {} ({}); progress will not be kept after this run", file.string(),
                  database->Why());
-        reported_ = true;
+        reported_ = unkept_ = true;
         Tell(kNotKept);
         database.reset();
         return OpenReadOnly();
@@ -633,10 +663,12 @@ void SettingsStore::Open(const fs::path& file) {
 }
 
 void SettingsStore::KeepNothing(std::string_view why) {
+    opened_ = true;
     values_.clear();
     database_.reset();
     LogError("{}; progress will not be kept after this run", why);
-    reported_ = true;
+    reported_ = unkept_ = true;
+    reopenable_ = false;
     Tell(kNotKept);
 }
 
@@ -676,23 +708,38 @@ bool SettingsStore::Keeps(const std::string& key) const {
 
 void SettingsStore::Set(const std::string& key, const Value& value) {
     values_[key] = value;
-    if (Keeps(key) && !database_->Write(key, value)) ReportUnwritable();
+    if (!opened_ || key.empty()) return;
+    if (Keeps(key) && database_->Write(key, value)) {
+        unwrittenSets_.erase(key);
+        return;
+    }
+    unwrittenSets_[key] = value;
+    ReportUnwritable();
 }
 
 void SettingsStore::DeleteKey(const std::string& key) {
     values_.erase(key);
-    if (Keeps(key) && !database_->Erase(key)) ReportUnwritable();
+    if (!opened_ || key.empty()) return;
+    if (Keeps(key) && database_->Erase(key)) {
+        unwrittenSets_.erase(key);
+        return;
+    }
+    unwrittenSets_[key] = std::nullopt;
+    ReportUnwritable();
 }
 
 bool SettingsStore::RaiseInt(const std::string& key, int value) {
     std::int64_t held = GetInt(key);
     std::int64_t kept = std::max(held, std::int64_t{value});
-    if (Keeps(key)) {
-        const auto stored = database_->Update(key, [&](std::int64_t onDisk) {
+    if (Keeps(key) && database_->Update(key, [&](std::int64_t onDisk) {
             held = std::max(held, onDisk);
             return kept = std::max(held, std::int64_t{value});
-        });
-        if (!stored) ReportUnwritable();
+        })) {
+        unwrittenRises_.erase(key);
+    } else if (opened_ && !key.empty()) {
+        std::int64_t& unwritten = unwrittenRises_.try_emplace(key, value).first->second;
+        unwritten = std::max(unwritten, std::int64_t{value});
+        ReportUnwritable();
     }
     values_[key] = Narrowed(kept);
     return value > held;
@@ -700,17 +747,66 @@ bool SettingsStore::RaiseInt(const std::string& key, int value) {
 
 void SettingsStore::AddInt(const std::string& key, int amount) {
     const std::int64_t added = std::max(amount, 0);
-    const auto sum = [&](std::int64_t held) { return std::max(held, std::min(held + added, kMaxInt)); };
-    std::int64_t kept = sum(GetInt(key));
+    std::int64_t kept = Summed(GetInt(key), added);
     if (Keeps(key)) {
         const std::int64_t inMemory = GetInt(key);
-        // The file may hold more, from another copy of the program; memory more, from writes that failed.
-        const auto stored = database_->Update(key, [&](std::int64_t onDisk) {
-            return kept = onDisk > kMaxInt ? onDisk : sum(std::max(onDisk, inMemory));
-        });
-        if (!stored) ReportUnwritable();
+        // The file may hold more, from another copy of the program; memory more, from writes that failed,
+        // which this write then carries.
+        if (database_->Update(key, [&](std::int64_t onDisk) {
+                return kept = onDisk > kMaxInt ? onDisk : Summed(std::max(onDisk, inMemory), added);
+            })) {
+            unwrittenSums_.erase(key);
+            values_[key] = Narrowed(kept);
+            return;
+        }
     }
     values_[key] = Narrowed(kept);
+    if (!opened_ || key.empty()) return;
+    // Without a file, or while it fails, what this run adds is counted apart, for when it can be kept.
+    unwrittenSums_[key] = Summed(unwrittenSums_[key], added);
+    ReportUnwritable();
+}
+
+std::int64_t SettingsStore::Summed(std::int64_t held, std::int64_t added) {
+    return std::max(held, std::min(held + added, kMaxInt));
+}
+
+void SettingsStore::TryToKeepAgain() {
+    if (!unkept_) return;
+    // Told at every end while it lasts, since each play that ends then is lost.
+    const auto stillNot = [this] {
+        told_.erase(kNotKept);
+        Tell(kNotKept);
+    };
+    if (!reopenable_) return stillNot();
+    auto database = std::make_unique<Database>(file_, Database::Access::Write);
+    Values fresh;
+    if (database->Load(fresh) != Database::Loaded::Ours || database->PartSetAside()) return stillNot();
+    for (const auto& [key, value] : unwrittenSets_) {
+        if (!(value ? database->Write(key, *value) : database->Erase(key))) return stillNot();
+        value ? void(fresh[key] = *value) : void(fresh.erase(key));
+    }
+    for (const auto& [key, rise] : unwrittenRises_) {
+        const auto kept = database->Update(key, [&](std::int64_t onDisk) { return std::max(onDisk, rise); });
+        if (!kept) return stillNot();
+        fresh[key] = Narrowed(*kept);
+    }
+    for (const auto& [key, sum] : unwrittenSums_) {
+        const auto kept = database->Update(
+            key, [&](std::int64_t onDisk) { return onDisk > kMaxInt ? onDisk : Summed(onDisk, sum); });
+        if (!kept) return stillNot();
+        fresh[key] = Narrowed(*kept);
+    }
+    LogWarning("{} can be written again, and holds what this run kept meanwhile", file_.string());
+    values_ = std::move(fresh);
+    database_ = std::move(database);
+    unwrittenSets_.clear();
+    unwrittenRises_.clear();
+    unwrittenSums_.clear();
+    unkept_ = reported_ = false;
+    told_.erase(kNotKept);
+    told_.erase(kKeptAgain);
+    Tell(kKeptAgain);
 }
 
 std::string SettingsStore::TakeNotice() {
@@ -725,6 +821,7 @@ void SettingsStore::Tell(const char* notice) {
 }
 
 void SettingsStore::ReportUnwritable() {
+    unkept_ = true;
     if (std::exchange(reported_, true)) return;
     LogError("Cannot write {}; progress will not be kept after this run", file_.string());
     Tell(kNotKept);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -23,6 +25,8 @@ public:
     static constexpr const char* kSetAside = "store.setAside";
     // Some values were damaged and left out; the others are kept.
     static constexpr const char* kPartSetAside = "store.partSetAside";
+    // What could not be kept for a while is kept again, this run's values among it.
+    static constexpr const char* kKeptAgain = "store.keptAgain";
 
     SettingsStore();
     ~SettingsStore();
@@ -53,22 +57,37 @@ public:
     // Adds a count that is not negative, up to the largest int.
     void AddInt(const std::string& key, int amount);
 
+    // While nothing is kept (a full disk, a lock, a folder that cannot be written), tries the file again, and
+    // writes what this run stored meanwhile: called at each end of a play. Says whether it is kept again,
+    // or that it is still not.
+    void TryToKeepAgain();
+
     // One of the keys above for each thing the player should hear of, once each; empty when there is none.
     std::string TakeNotice();
+    // Adds one for the player, once in a run.
+    void Tell(const char* notice);
 
 private:
     class Database;
 
     void Set(const std::string& key, const Value& value);
     bool Keeps(const std::string& key) const;
+    static std::int64_t Summed(std::int64_t held, std::int64_t added);
     void ReportUnwritable();
-    void Tell(const char* notice);
     void OpenReadOnly();
 
     std::map<std::string, Value> values_;
     std::filesystem::path file_;
     std::unique_ptr<Database> database_;
     bool reported_ = false;
+    bool opened_ = false;      // Never opened, it is a store in memory that needs no file.
+    bool unkept_ = false;      // Whether some of this run's values are not in the file.
+    bool reopenable_ = false;  // Whether the file may be tried again.
+    // This run's values that the file lacks: the last set of each key (none for a deletion), the highest
+    // rise, and the sum of what was added.
+    std::map<std::string, std::optional<Value>> unwrittenSets_;
+    std::map<std::string, std::int64_t> unwrittenRises_;
+    std::map<std::string, std::int64_t> unwrittenSums_;
     std::vector<std::string> notices_;
     std::set<std::string> told_;
 };

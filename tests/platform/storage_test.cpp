@@ -341,6 +341,63 @@ TEST_F(StorageTest, ADiskThatFillsDuringAPlayLowersNothing) {
     EXPECT_EQ(store.GetInt("time"), 120);
 }
 
+TEST_F(StorageTest, WhatCouldNotBeKeptIsKeptOnceTheFileCanBeWrittenAgain) {
+    SmallDisk disk;
+    if (!disk.Mounted()) GTEST_SKIP() << "no rights to mount a disk";
+    const fs::path onDisk = disk / "settings.db";
+    Store(onDisk, kProgress);
+    Store(file, kProgress);
+    {
+        // Full while the program starts, with another copy adding its minutes meanwhile.
+        disk.Fill();
+        SettingsStore store;
+        store.Open(onDisk);
+        EXPECT_THAT(Notices(store), testing::ElementsAre(SettingsStore::kNotKept));
+        StorePlay(store);
+        store.SetString("username", "Sara");
+        store.RaiseInt("best", kBest + 5);
+        store.TryToKeepAgain();
+        EXPECT_THAT(Notices(store), testing::ElementsAre(SettingsStore::kNotKept)) << "said at each end";
+        disk.Free();
+        {
+            SettingsStore other;
+            other.Open(onDisk);
+            other.AddInt("time", 30);
+        }
+        StorePlay(store);
+        store.TryToKeepAgain();
+        EXPECT_THAT(Notices(store), testing::ElementsAre(SettingsStore::kKeptAgain));
+        store.TryToKeepAgain();
+        EXPECT_THAT(Notices(store), testing::IsEmpty());
+        StorePlay(store);
+    }
+    {
+        // Held by another program while this one starts.
+        SettingsStore store;
+        {
+            OtherProcess holder([&] {
+                sqlite3* connection = nullptr;
+                sqlite3_open(file.c_str(), &connection);
+                sqlite3_exec(connection, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr,
+                             nullptr);
+            });
+            store.Open(file);
+            StorePlay(store);
+        }
+        store.TryToKeepAgain();
+        EXPECT_THAT(Notices(store), testing::ElementsAre(SettingsStore::kNotKept, SettingsStore::kKeptAgain));
+    }
+    SettingsStore disked;
+    disked.Open(onDisk);
+    EXPECT_EQ(disked.GetInt("best"), kBest + 5);
+    EXPECT_EQ(disked.GetInt("time"), kMinutes + 30 + 3 * 120);
+    EXPECT_EQ(disked.GetString("username"), "Sara");
+    EXPECT_EQ(Best(file), kBest);
+    SettingsStore locked;
+    locked.Open(file);
+    EXPECT_EQ(locked.GetInt("time"), kMinutes + 120);
+}
+
 TEST_F(StorageTest, TwoCopiesRunningAtOnceKeepTheHigherValue) {
     Store(file, {{"best", 100}, {"time", 10}});
     SettingsStore mine;
@@ -405,6 +462,10 @@ TEST_F(StorageTest, AStoreLaidOutByAnotherProgramKeepsItsValuesAndTakesWrites) {
         {"a view", "CREATE VIEW everything AS SELECT * FROM settings"},
         {"a trigger",
          "CREATE TRIGGER keep BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'read only'); END"},
+        // Which turns every number into text.
+        {"a strict table of text",
+         "DROP TABLE settings; CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT) STRICT;"
+         "INSERT INTO settings VALUES ('best', 70)"},
     };
     for (const auto& [name, sql] : layouts) {
         const TempFolder own;
@@ -604,6 +665,26 @@ TEST_F(StorageTest, AFlippedBitEitherChangesNothingOrIsSetAsideWithTheNotice) {
     std::printf("%d flips: %s\n", kFlips, fmt::format("{}", fmt::join(outcomes, ", ")).c_str());
 }
 
+TEST_F(StorageTest, AStoreWhoseLayoutCannotBeMadeThisProgramsIsShownAndLeftAsItIs) {
+    Store(file, {{"best", 70}});
+    // An index that names a table that is not there, which SQLite reads, and keeps when the table goes.
+    Execute(file,
+            "DROP TABLE settings; CREATE TABLE settings (key TEXT PRIMARY KEY, value);"
+            "INSERT INTO settings VALUES ('best', 70); PRAGMA writable_schema = ON;"
+            "UPDATE sqlite_schema SET tbl_name = 'elsewhere' WHERE type = 'index'");
+    const std::optional<std::string> before = ReadFile(file);
+    for (int run = 0; run < 2; ++run) {
+        const ErrorCapture said;
+        SettingsStore store;
+        store.Open(file);
+        EXPECT_EQ(store.GetInt("best"), 70) << run;
+        EXPECT_THAT(Notices(store), testing::ElementsAre(SettingsStore::kNotKept)) << run;
+        store.RaiseInt("best", 90);
+    }
+    EXPECT_EQ(ReadFile(file), before);
+    EXPECT_FALSE(fs::exists(file.string() + ".damaged")) << "no copy of a file that stays as it is";
+}
+
 TEST_F(StorageTest, IntegersOfAnyWidthReadAsTheNearestAndSumsStopAtTheLargest) {
     constexpr int kMax = std::numeric_limits<int>::max();
     fs::create_directories(file.parent_path());
@@ -755,6 +836,33 @@ TEST_F(StorageTest, WithNoHomeFolderNothingIsWrittenAndNothingFoundWhereItStarte
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the id found was used, 2: no id, 4: not told, 8: files written, "
                                          "16: not said why";
     EXPECT_EQ(ReadFile(folder / "device-id"), std::string(kFound) + "\n");
+}
+
+TEST_F(StorageTest, ADeviceIdThatCannotBeKeptIsSaid) {
+    const fs::path home = folder / "home";
+    const fs::path id = home / "trellisplay/device-id";
+    const std::vector<std::pair<const char*, std::function<void()>>> kinds{
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(id.c_str(), 0600), 0); }},
+        {"a folder", [&] { fs::create_directory(id); }},
+        {"a device", [&] { fs::create_symlink("/dev/null", id); }},
+        {"a loop of links", [&] { fs::create_symlink(id, id); }},
+    };
+    const Environment dataHome("XDG_DATA_HOME", home.c_str());
+    for (const auto& [kind, make] : kinds) {
+        fs::remove_all(home);
+        fs::create_directories(id.parent_path());
+        make();
+        const ErrorCapture said;
+        Services services;
+        services.ConnectToDesktop();
+        EXPECT_EQ(services.deviceId.size(), 32U) << kind;
+        EXPECT_THAT(Notices(services.settings), testing::ElementsAre(Services::kDeviceIdNotKept)) << kind;
+        EXPECT_THAT(said.Errors(), testing::Contains(testing::HasSubstr("a new one in each run"))) << kind;
+    }
+    fs::remove_all(home);
+    Services kept;
+    kept.ConnectToDesktop();
+    EXPECT_THAT(Notices(kept.settings), testing::IsEmpty());
 }
 
 TEST_F(StorageTest, TheAnalyticsFileIsBounded) {

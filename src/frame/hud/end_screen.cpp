@@ -7,6 +7,7 @@
 #include "frame/menu_choice.h"
 #include "frame/progress.h"
 #include "online/my_nakama.h"
+#include "platform/settings_store.h"
 #include "tracking/motion_module_v2.h"
 
 namespace trellis {
@@ -46,6 +47,8 @@ int HudCanvas::Grade() {
 }
 
 void HudCanvas::StoreRecords(int earned) {
+    // A disk that was full, or a file that another program held, may have room again by now.
+    Settings().TryToKeepAgain();
     Progress progress(Settings(), MenuChoice::selectedGame);
     const bool newBest = progress.RecordScore(_currentScore);
     progress.RecordStars(MenuChoice::level, earned);
