@@ -13,6 +13,8 @@ constexpr float kHandBesideHips = 230;
 constexpr float kHandSpeed = 2500;
 constexpr float kStrokeSeconds = 0.45F;
 constexpr float kAtRest = 0.3F;
+// How far out a hand may go and still be seen by the camera: the picture's edge, less a hand's width.
+constexpr float kFarthestHand = 670;
 
 // Reads each return from the ball's flight, and carries its hand to where the ball will pass.
 class TableTennisBot : public Bot {
@@ -32,6 +34,7 @@ public:
             hand.y = Repeat(view.seconds, 2 * kStrokeSeconds) < kStrokeSeconds ? -20 : 560;
             speed = platform::kMaxHandSpeed;
         }
+        hand.x = Clamp(hand.x, -kFarthestHand, kFarthestHand);
         body.x = Clamp(hand.x - (game.served || byHand ? kHandBesideHips : 110), -520, 520);
         body.rightArm = {.hand = hand, .speed = speed};
     }

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
+#include "platform/body/body_pose.h"
 
 namespace trellis::TableTennis {
 namespace {
@@ -28,6 +29,10 @@ constexpr float kMarkerZ = 0.01F;
 
 constexpr float kAccuracy = 3;
 constexpr float kTutorialAccuracy = 1.25F;
+// The farthest out that the hand-held racquet goes for a hand inside the picture, which it follows at
+// 100.1 body units a court unit: a wider lesson ball could be struck only by a hand that the camera
+// cannot see.
+constexpr float kLessonReach = kBodySpaceSize.x / 2 / 100.1F;
 
 // A shot draws an extra impulse; the harder it is, the lower it is aimed.
 struct Shot {
@@ -98,6 +103,10 @@ void TableTennisBall::MeetPlayer() {
     if (showTutorial && !std::exchange(tutorialStarted, true)) {
         inTutorial = true;
         Freeze();
+        // The lesson's ball waits for the racquet however long it takes, so it must wait where a player
+        // before the camera can bring the racquet: one that came in wider stops at the racquet's reach.
+        const Vec3 at = CourtPosition();
+        object.SetLocalPosition({Clamp(at.x, -kLessonReach, kLessonReach), at.y, at.z});
         SetStartPos();
     }
     PlayerHit(showTutorial);

@@ -108,6 +108,22 @@ TEST(TableTennis, TheTutorialBallWaitsForTheRacquetHoweverLong) {
     EXPECT_EQ(play.game._currentHit, 1);
 }
 
+// A lesson's ball that comes in wider than a hand in the picture can take the racquet waits within its reach.
+TEST(TableTennis, TheTutorialBallWaitsWhereAHandInThePictureTakesTheRacquet) {
+    TablePlay play(0);
+    play.PassWithRacquetAt(
+        0, [&] { return play.ball.IsMoving(); }, 1);
+    ASSERT_TRUE(
+        play.PassUntil([&] { return play.ball.showTutorial && play.ball.CourtPosition().z < 20; }, 15));
+    const Vec3 at = play.ball.CourtPosition();
+    play.ball.object.SetLocalPosition({-10, at.y, at.z});
+    ASSERT_TRUE(play.PassUntil([&] { return play.ball.inTutorial; }, 5));
+    const float farthest = kBodySpaceSize.x / 2 / 100.1F;
+    EXPECT_NEAR(play.ball.CourtPosition().x, -farthest, 1e-3);
+    EXPECT_TRUE(play.PassWithRacquetAt(
+        1, [&] { return play.ball.tutorialFinished; }, 1));
+}
+
 // The avatar's match grades its points alone: the avatar's strokes send no points to the HUD in a match,
 // so its score stays 0 whoever wins. A player who never serves holds it at 0 to 0, a draw.
 TEST(TableTennis, TheAvatarsMatchIsGradedByItsPointsWithNoScore) {
