@@ -4,7 +4,9 @@
 #include "art/widgets/widgets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/canvas.h"
 #include "frame/buttons/hud_buttons.h"
 #include "frame/game_entry.h"
 #include "frame/game_scene.h"
@@ -27,6 +29,10 @@ constexpr int kWayOutOrder = 55;
 // A jump that starts at the call is seen in time, and still counts when the card arrives.
 constexpr float kJumpCallSeconds = 0.95F;
 constexpr Vec2 kCaptionAt{0, -375};
+// Half the widest rating, in canvas units, kept inside the screen's edges.
+constexpr float kCaptionHalfWidth = 270;
+// Of the card's height from its lower edge, where its rating is stamped.
+constexpr float kCaptionOnCard = 0.2F;
 
 // Takes the menu away, and offers a way home until the HUD has one: not every room can show a player's feet.
 class Usher : public Component {
@@ -111,6 +117,27 @@ void BuildPlayer(Object& scene, Game& game) {
     BuildPuppet(scene, game);
 }
 
+// Stamps the rating on the card just compared, which keeps showing its pose while it goes, so that the rating
+// is read as the grade of that pose and not of the one the player already takes for the next card.
+void PlaceRatings(Game& game, PosImg& pos) {
+    const Camera* camera = Camera::Main(game.GetWorld());
+    Object* look = pos.image->Find("Look");
+    if (!camera || !look) return;
+    const Bounds bounds = look->Require<Renderer>().WorldBounds();
+    if (bounds.IsEmpty()) return;
+    Rect drawn{Vec2(1e9F), Vec2(-1e9F)};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec2 at = camera->WorldToCanvas({corner & 1 ? bounds.max.x : bounds.min.x,
+                                               corner & 2 ? bounds.max.y : bounds.min.y,
+                                               corner & 4 ? bounds.max.z : bounds.min.z});
+        drawn = {glm::min(drawn.min, at), glm::max(drawn.max, at)};
+    }
+    const float edge = CanvasSize(game.GetWorld()).x / 2 - kCaptionHalfWidth;
+    const Vec3 at{Clamp(drawn.Center().x, -edge, edge), drawn.PointAt({0, kCaptionOnCard}).y, 0};
+    for (const Handle<Object>& rating : {game.excellent, game.verygood, game.good})
+        rating->SetLocalPosition(at);
+}
+
 void BuildWave(Object& scene, Game& game, HudCanvas& hud) {
     game.poseMoveDuration = kCardSeconds;
     game.WaveContainer = scene.AddChild("Waves");
@@ -119,6 +146,7 @@ void BuildWave(Object& scene, Game& game, HudCanvas& hud) {
     for (const Card& card : WaveOfCards()) {
         PosImg& pos = BuildCard(wave, card, wave.ChildCount());
         if (pos.needJump) pos.object.Add<JumpCall>(game, call);
+        pos.passed.Connect(pos, [&game, &pos] { PlaceRatings(game, pos); });
     }
 }
 
