@@ -103,6 +103,7 @@ void GameController::ResetModoulePos(bool inMenu) {
 }
 
 void GameController::TakeOverModule(bool doNotCountDown) {
+    tookOverModule_ = true;
     ResetModoulePos(false);
     Scenes().Unload(kMenuSceneIndex);
     if (MotionModuleV2::Instance) MotionModuleV2::Instance->ReStartModuel(doNotCountDown);

@@ -41,8 +41,10 @@ public:
     void PlayTutorVoice();
     // Puts the tracking module where `stableModule` is.
     void ResetModoulePos(bool inMenu);
-    // How every game begins: places the module, unloads the menu and counts down to StartGame.
+    // How every game begins: places the module, unloads the menu and counts down to StartGame. A game
+    // starts only once its controller calls it, or its scene sets GameSetup::sceneTakesOverModule.
     void TakeOverModule(bool doNotCountDown = false);
+    bool HasTakenOverModule() const { return tookOverModule_; }
 
     bool IsPlaying() const { return _gameStarted && !_gameEnded; }
     // Scaled time that stands still unless the game is playing: this frame's, and a wait in it.
@@ -71,6 +73,7 @@ private:
     void EndPause();
 
     bool paused_ = false;
+    bool tookOverModule_ = false;
 };
 
 }  // namespace trellis

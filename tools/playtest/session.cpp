@@ -193,6 +193,14 @@ void Session::WaitForStart() {
         const Handle<GameController> game = GameController::instace;
         return game && !game->isMenu && game->_gameStarted;
     };
+    if (PassUntil(started, kPatienceSeconds)) return;
+    const Handle<GameController> game = GameController::instace;
+    if (game && !game->isMenu && !game->HasTakenOverModule()) {
+        throw std::runtime_error(
+            "Waited in vain for the game to start: its controller never called TakeOverModule(), nor did its "
+            "scene set sceneTakesOverModule in BuildGameFrame (see \"Adding a game\" in "
+            "docs/architecture.md)");
+    }
     Expect(started, "the game to start");
 }
 
