@@ -121,7 +121,7 @@ void PlayFeathers(Duck& duck, int count) {
                                              .destroyWhenDone = true,
                                              .radius = 0.3F,
                                              .lifetime = {0.9F, 1.6F},
-                                             .speed = {3, 7},
+                                             .speed = {5, 9},
                                              .gravity = {0, -3, 0},
                                              .drag = 3.5F,
                                              .size = {0.3F, 0.5F},
@@ -138,8 +138,9 @@ void AddReactions(Duck& duck) {
         PlayFeathers(duck, 5);
     });
     duck.hit.Connect(duck, [&duck] {
-        PlayHit(duck.object, duck.object.Position(), 1.2F);
-        PlayFeathers(duck, 14);
+        // A small pop and a few feathers flung clear: more than that blots out the bird that was caught.
+        PlayHit(duck.object, duck.object.Position(), 0.6F);
+        PlayFeathers(duck, 7);
         Object& label = *duck.scoreTxt->object.Parent();
         PopIn(label);
         PopOut(label, Afterwards::Hide).SetDelay(1);
@@ -231,7 +232,59 @@ void AddDogStates(Animator& anim) {
                       .Turn("RightArm", Rock(70, 40, 0.4F, 2)));
 }
 
+// Paddles to and fro along the water, turning at each end, and bobs as it goes.
+class Paddle : public Component {
+public:
+    Paddle(float from, float to, float speed) : from_(from), to_(to), speed_(speed) {}
+
+    void OnUpdate() override {
+        Vec3 at = object.LocalPosition();
+        at.x += heading_ * speed_ * Time().Delta();
+        if (at.x < from_ || at.x > to_) heading_ = at.x < from_ ? 1.F : -1.F;
+        at.x = Clamp(at.x, from_, to_);
+        bobbed_ += Time().Delta();
+        at.y = y_ + 0.04F * std::sin(bobbed_ * 2.6F);
+        const Vec3 scale = object.LocalScale();
+        object.SetLocalPosition(at).SetLocalScale({heading_ * std::abs(scale.x), scale.y, scale.z});
+    }
+
+    void OnStart() override { y_ = object.LocalPosition().y; }
+
+private:
+    float from_, to_, speed_;
+    float heading_ = -1, bobbed_ = 0, y_ = 0;
+};
+
 }  // namespace
+
+void BuildSwimmers(Object& scene, int sortingOrder) {
+    // A mother and her young far out on the water: small, pale with the distance and never in the air, so
+    // that the pond is alive between two ducks and no one takes them for the one to catch.
+    constexpr float kSpeed = 0.35F, kWay = 5.6F;
+    constexpr struct {
+        float x, scale;
+    } kFamily[] = {{0.4F, 0.6F}, {1.45F, 0.32F}, {2.2F, 0.3F}, {2.95F, 0.28F}};
+    for (const auto& swimmer : kFamily) {
+        Object& bird = AddDuckParts(scene.AddChild("Swimmer", {swimmer.x, -0.25F, 0}), {});
+        bird.Parent()
+            ->SetLocalScale(swimmer.scale)
+            .Add<Paddle>(swimmer.x - kWay / 2, swimmer.x + kWay / 2, kSpeed);
+        bird.Find("Feet")->SetActive(false);
+        bird.Find("FarWing")->SetActive(false);
+        // Folded along the back, as a bird afloat holds it.
+        bird.Find("Wing")->SetLocalEuler({0, 0, 40});
+        bird.Find("DizzyEye")->SetActive(false);
+        PaintFeathers(bird, "");
+        if (swimmer.scale < 0.5F) {
+            for (const char* part : {"Body", "Wing", "FarWing", "DuckHead"})
+                bird.Find(part)->Require<Renderer>().color = kYellowLight;
+        }
+        for (Renderer* part : bird.GetAllInChildren<Renderer>()) {
+            part->sortingOrder = sortingOrder;
+            part->color = Lerp(part->color, kBlueLight, 0.12F);
+        }
+    }
+}
 
 void PaintFeathers(Object& puppet, const std::string& postColor) {
     const Plumage& plumage = PlumageOf(postColor);
@@ -256,7 +309,7 @@ Duck& BuildDuck(Object& object) {
     AddLoop(*duck.duck, "duckhunt/flight");
 
     // Above the head, clear of the bird that it was caught for.
-    duck.scoreTxt = object.AddChild("Label", {0, 2.3F, 0}).AddChild("Score").Add<WorldText>("", 5.F);
+    duck.scoreTxt = object.AddChild("Label", {0, 2.9F, 0}).AddChild("Score").Add<WorldText>("", 5.F);
     duck.scoreTxt->color = kYellow;
     duck.scoreTxt->style = {.outline = 0.11F, .outlineColor = kInk};
     duck.scoreTxt->sortingOrder = 510;

@@ -10,6 +10,8 @@ namespace trellis::DuckHunt {
 Duck& BuildDuck(Object& object);
 // Hidden at first. `sortingOrder` holds until it jumps into the grass.
 Animator& BuildDog(Object& scene, Vec3 at, int sortingOrder);
+// A family of ducks that swims on the pond behind the flight, drawn at `sortingOrder`.
+void BuildSwimmers(Object& scene, int sortingOrder);
 // Gives the duck within `puppet` the feathers of one of `Duck::postColor`'s values.
 void PaintFeathers(Object& puppet, const std::string& postColor);
 

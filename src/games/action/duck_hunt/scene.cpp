@@ -29,6 +29,8 @@ constexpr float kBackdropHalfHeight = 5.6F;
 constexpr float kBankWidth = 36;
 constexpr int kReedOrder = Game::kBehindGrassOrder + 1;
 constexpr int kWalkingDogOrder = 5;
+// Behind the ducks in flight.
+constexpr int kSwimmerOrder = -14;
 constexpr int kBoardOrder = 10;
 constexpr float kBoardY = -2.45F;
 constexpr float kBoardScale = 0.85F;
@@ -142,6 +144,7 @@ void BuildScene(Object& scene) {
                                    .farClip = 40,
                                    .clear = ClearMode::Color});
     BuildBackdrop(scene, level.backdrop, {.centre = kBackdropCentre, .halfHeight = kBackdropHalfHeight});
+    BuildSwimmers(scene, kSwimmerOrder);
     BuildBank(scene, level);
     BuildScoreboard(scene, game);
     BuildSounds(game);
