@@ -86,8 +86,10 @@ void CustomBlazePoseSample::Submit(platform::FramePtr frame) {
 
 CustomBlazePoseSample::Found CustomBlazePoseSample::RunModels(const platform::Frame& texture,
                                                               GraphTimes times) {
-    Found found{
-        .size = texture.size, .landmarks = pose->Invoke(texture), .detection = pose->CurrentDetection()};
+    Found found{.size = texture.size,
+                .landmarks = pose->Invoke(texture),
+                .detection = pose->CurrentDetection(),
+                .seconds = texture.seconds};
     if (found.landmarks && found.detection)
         found.detection = OnPicture(*found.detection, options.detect.aspectMode, texture.size);
     times.ready = platform::WallSeconds();
@@ -124,7 +126,8 @@ void CustomBlazePoseSample::Show(const Found& found) {
     if (debugView && !worker_.joinable()) ShowModelInput();
     if (landmarks->SegmentationTexture) ShowMask(*landmarks->SegmentationTexture);
     PoseTrackingSolution* resting = CameraInput::MainTracker();
-    if (resting && landmarks->score > kLeastScore) resting->Draw(landmarks->viewportLandmarks, found.times);
+    if (resting && landmarks->score > kLeastScore)
+        resting->Draw(landmarks->viewportLandmarks, found.times, found.seconds);
 }
 
 // With the first picture rather than at the start, since a stand-in body needs no models.

@@ -46,6 +46,8 @@ private:
         const PoseLandmarkResult* landmarks = nullptr;  // Owned by the pipeline until the next frame.
         std::optional<PoseLandmarkResult> copied;       // For a frame of the models' thread.
         std::optional<PoseDetection> detection;
+        // The frame's own.
+        double seconds = 0;
         GraphTimes times;
     };
 

@@ -18,8 +18,7 @@ void PoseTrackingSolution::OnLateUpdate() {
     if (connected_) {
         const std::optional<PoseTrackingResult> result = graph.TakeResult();
         if (result && result->poseLandmarks && runningMode == RunningMode::Async) {
-            Draw(*result->poseLandmarks, result->times);
-            shownFrameSeconds_ = result->seconds;
+            Draw(*result->poseLandmarks, result->times, result->seconds);
         }
     }
     if (!Feed()) lastSeenAt_ = Time().RealNow();
@@ -43,8 +42,9 @@ void PoseTrackingSolution::Draw(const Landmarks& landmarks) {
     lastSeenAt_ = Time().RealNow();
 }
 
-void PoseTrackingSolution::Draw(const Landmarks& landmarks, const GraphTimes& times) {
+void PoseTrackingSolution::Draw(const Landmarks& landmarks, const GraphTimes& times, double frameSeconds) {
     Draw(landmarks);
+    shownFrameSeconds_ = frameSeconds;
     shownTimes_ = times;
     shownTimes_.taken = platform::WallSeconds();
     motion->FollowNow();

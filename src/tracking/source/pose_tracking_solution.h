@@ -24,10 +24,12 @@ public:
 
     // Moves the tracker's points to landmarks of the camera's picture, mirrored as it is shown.
     void Draw(const Landmarks& landmarks);
-    // The same for landmarks that models found just now, whose way there `ShownTimes` keeps. The body
-    // points follow at once, so that the picture drawn in this frame shows them.
-    void Draw(const Landmarks& landmarks, const GraphTimes& times);
-    // When the camera delivered the frame whose landmarks the graph last put on the points; 0 before.
+    // The same for landmarks that models found just now in the camera's frame of `frameSeconds`, whose way
+    // there `ShownTimes` keeps. The body points follow at once, so that the picture drawn in this frame
+    // shows them.
+    void Draw(const Landmarks& landmarks, const GraphTimes& times, double frameSeconds);
+    // When the camera delivered the frame whose landmarks the models last put on the points, whichever
+    // models found them; 0 before.
     double ShownFrameSeconds() const { return shownFrameSeconds_; }
     // Where the time of the landmarks last drawn with their times went before they reached the points,
     // whichever models found them.
