@@ -52,8 +52,6 @@ public:
 
     // Counts `time` real seconds down and calls the controller's EndTime a second after showing 0.
     void StartTimer(int time);
-    // Holds the timer where it is, for a play that has ended its own way and is about to close.
-    void StopTimer() { _timerCorutine.Stop(); }
     bool HasTime(int needed) const { return needed < _remainedTime; }
     // Shows the timer box with this number, for a count-down of the game's own.
     void ShowTime(int seconds);

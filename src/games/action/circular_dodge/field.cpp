@@ -35,6 +35,15 @@ void ObstacleMover::OnFixedUpdate() {
 
 void ObstacleSpawner::OnStart() {
     _UIController = object.SceneRoot().GetInChildren<GameController_CircularDodge>();
+    _UIController->restarted.Connect(*this, [this] {
+        lastObject = {};
+        LayOut();
+        for (const Handle<Object>& obstacle : _obstacles) obstacle->Require<ObstacleMover>().recycled.Raise();
+    });
+    LayOut();
+}
+
+void ObstacleSpawner::LayOut() {
     for (const Handle<Object>& obstacle : _obstacles) {
         ChooseX();
         const bool crosses = currentDirection != lastDirection;

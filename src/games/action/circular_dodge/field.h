@@ -55,6 +55,8 @@ public:
     Handle<GameController_CircularDodge> _UIController;
 
 private:
+    // The first placing of the whole pool, from startingPos up.
+    void LayOut();
     void ChooseX();
     void Place(Object& obstacle);
 };

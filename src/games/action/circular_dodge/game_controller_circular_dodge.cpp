@@ -2,7 +2,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
-#include "engine/scene/world.h"
 #include "engine/ui/numerals.h"
 #include "engine/ui/text.h"
 #include "frame/hud/hud_canvas.h"
@@ -28,8 +27,6 @@ constexpr float kBlockStep = 0.2F;
 constexpr float kMusicVolume = 0.7F;
 constexpr float kSecondsToStop = 0.5F;
 constexpr float kSecondsToPanel = 0.8F;
-// How long the game-over panel stands alone, settings aside, before the end screen takes over.
-constexpr float kSecondsOnPanel = 6;
 
 }  // namespace
 
@@ -106,32 +103,18 @@ void Controller::GameOver() {
     });
 }
 
-// A run that has crashed has nothing to go on with, so the play ends too: the HUD's clock stops, and the
-// end screen follows the panel, rather than the panel standing over a clock that runs on for a minute and
-// more. The panel shows the play's score, which the end screen grades and the best score keeps, rather
-// than the count of gates and gems, which the gem beside the HUD's score shows.
+// The run is over, not the play: the HUD's clock runs on behind the panel, and its time-out ends the play
+// and moves the ladder. The panel shows the run's own count of gates and gems and its best.
 void Controller::ShowGameOver() {
     const GamePreferences preferences(Settings());
-    HudCanvas& hud = *HudCanvas::Instance;
     GameoverPanel->SetActive(!_gameEnded);
-    if (!_gameEnded) hud.StopTimer();
-    preferences.LastScore.Set(hud.Score());
+    preferences.LastScore.Set(Score);
     HighScore();
     gameoverScoreText->text = Numeral(preferences.LastScore.Get());
     gameoverHighScoreText->text =
         Localized("circulardodge.highScore", {Numeral(preferences.HighScore.Get())});
-    // The panel's buttons leave before the end screen could store what the run has earned.
-    hud.StorePlay();
-    if (!_gameEnded) Run(EndPlayAfterGameOver());
-}
-
-Sequence Controller::EndPlayAfterGameOver() {
-    const MenuController* menu = GetWorld().FindOfType<MenuController>();
-    for (float shown = 0; shown < kSecondsOnPanel; shown += Time().RealDelta()) {
-        co_await NextFrame();
-        if (menu && menu->SettingsPanel->IsActive()) shown = 0;
-    }
-    if (!leaving_ && !_gameEnded) EndTime();
+    // The panel's home button leaves before the end screen could store what the play has earned.
+    HudCanvas::Instance->StorePlay();
 }
 
 // The best is raised in one step against what the settings file holds, rather than read, compared and
@@ -152,18 +135,27 @@ void Controller::Replay() {
     crashed_ ? GameController::Replay() : LevelLadder::Replay();
 }
 
-// A restart loads the scene again, so the module counts down and StartGame brings a new timer and ladder:
-// a run started without them would never end, climb or earn a star. An exit goes home: loading this scene
-// again would only count down into another run.
+// A restart starts a new run in this scene, under the HUD's clock and ladder as they stand: a scene loaded
+// again would bring a HUD of its own whose clock never starts, so that the play could never end, climb or
+// earn a star. An exit goes home: loading this scene again would only count down into another run.
 void Controller::Leave(Handle<Animator> panel, bool restart) {
     if (std::exchange(leaving_, true)) return;
     if (panel) panel->Play("PanelOut");
     ExtendedBehavior::Wait(*this, kPanelOutSeconds, [this, restart] {
         Time().SetScale(1);
         TheGlobals::playingMode = false;
-        TheGlobals::isRestarting = restart;
-        restart ? GameController::Replay() : ReturnToMenu(*this);
+        restart ? Restart() : ReturnToMenu(*this);
     });
+}
+
+void Controller::Restart() {
+    leaving_ = crashed_ = false;
+    if (_gameEnded) return;
+    GameoverPanel->SetActive(false);
+    Score = 0;
+    ScoreText->text = Numeral(Score);
+    restarted.Raise();
+    StartTheGame();
 }
 
 void Controller::ResetGlobals() {

@@ -37,7 +37,7 @@ public:
 };
 
 // Beside the ladder it keeps a counter of gates and gems, and a game-over of its own, which ends the run
-// and, unless the player restarts or leaves through its panel, the play a few seconds later.
+// but not the play: its panel's restart starts another run under the same clock.
 class GameController_CircularDodge : public LevelLadder {
 public:
     GameController_CircularDodge();
@@ -52,7 +52,7 @@ public:
     void GameOver();
     void HighScore();
 
-    // The exits lead to the collection's menu; a restart counts down like any start.
+    // The exits lead to the collection's menu; a restart starts a new run at once.
     void ExitGame_Pause() { Leave(pauseAnimator, false); }
     void ExitGame_Gameover() { Leave(gameoverAnimator, false); }
     void RestartGame_Pause() { Leave(pauseAnimator, true); }
@@ -63,6 +63,8 @@ public:
     bool HasCrashed() const { return crashed_; }
 
     Event<> crashed;
+    // A new run begins on the same field: it is to be laid out afresh.
+    Event<> restarted;
 
     Handle<Object> MenuPanel, GameoverPanel;
     Handle<Animator> pauseAnimator, gameoverAnimator;
@@ -81,7 +83,7 @@ private:
 
     void Pop(const Handle<Text>& label);
     void ShowGameOver();
-    Sequence EndPlayAfterGameOver();
+    void Restart();
     void Leave(Handle<Animator> panel, bool restart);
 
     bool crashed_ = false;

@@ -138,6 +138,10 @@ void AddReactions(PlayerManager& player, GameController_CircularDodge& game, Obj
         tween::KillAll(moon);
         PopOut(moon, Afterwards::Hide);
     });
+    game.restarted.Connect(player, [&moon] {
+        tween::KillAll(moon);
+        moon.SetLocalScale(1).SetActive(true);
+    });
 }
 
 }  // namespace

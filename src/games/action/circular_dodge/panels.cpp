@@ -87,12 +87,13 @@ void BuildStartPanel(Object& canvas, Controller& game, MenuController& menu) {
             .object;
     card.Add<Appear>();
     card.Add<ShowsScores>(menu);
-    // The two records read as the HUD's score does: a capsule with its icon.
+    // The two records read as the HUD's counters do: a capsule with its icon. They are of gates and gems,
+    // so the last one wears the gem counter's, not the star of the score that the end screen grades.
     const auto line = [&](float y, const Sprite& icon, Color color) -> Text& {
         return Localize(Badge(
             card, "", {.name = "Record", .at = {18, y}, .size = {356, 74}, .color = color, .icon = icon}));
     };
-    menu.LastScoreText = line(110, glyph::kGoldStar, kOrangeDark);
+    menu.LastScoreText = line(110, "icons/gem-stone", kTealDark);
     menu.HighScoreText = line(26, "icons/trophy", kPurpleDark);
     AddButton(card, "settings", kGearIcon, {-85, -78}, kYellow, [&menu] { menu.OpenSettingsPanel(); });
     AddButton(card, "exit", glyph::kHome, {85, -78}, kBlue, [&menu] { menu.OpenExitPanel(); });
@@ -102,7 +103,9 @@ void BuildStartPanel(Object& canvas, Controller& game, MenuController& menu) {
 void BuildGameOverPanel(Object& canvas, Controller& game, MenuController& menu) {
     const SheetParts sheet = BuildSheet(canvas, game, "circulardodge.gameOver",
                                         {.name = "GameOver", .size = {700, 420}, .color = kRed});
-    Icon(sheet.card, glyph::kGoldStar, {.at = {-120, 60}, .size = 120});
+    // The run's count of gates and gems, under the gem that the HUD's counter shows, not the star of the
+    // play's score, which the end screen grades.
+    Icon(sheet.card, "icons/gem-stone", {.at = {-120, 60}, .size = 120});
     game.gameoverScoreText = Localize(
         Title(sheet.card, "", {.at = {60, 60}, .size = {220, 150}, .textSize = 130, .color = kAccent}));
     Text& best = Localize(

@@ -108,7 +108,11 @@ void BuildMine(Object& block, ObstacleMover& mover, GameController_CircularDodge
     gate.layer = kGateLayer;
     gate.Add<BoxCollider2D>(Vec2(5 * kColumnX, 0.05F)).isTrigger = true;
     gate.Add<Gate>();
-    mover.recycled.Connect(mover, [&gate] { gate.SetActive(true); });
+    // A mine that a crash put out is back for the next run.
+    mover.recycled.Connect(mover, [&gate, mine = Handle<Object>(mine)] {
+        gate.SetActive(true);
+        if (mine) mine->SetActive(true);
+    });
 }
 
 void BuildRegrowingStar(Object& block, ObstacleMover& mover, const Template& star) {

@@ -108,45 +108,59 @@ TEST(CircularDodge, AGemCountsAndIsSkippedWhileNoPointIsFarEnough) {
     EXPECT_TRUE(play.PassUntil([&] { return gems.Gem->IsActive(); }, 5.2F));
 }
 
-TEST(CircularDodge, ACrashStoresTheRunAndTheHandRestartsItThroughTheCountDown) {
+TEST(CircularDodge, ACrashStoresTheRunAndTheHandRestartsItUnderTheSameClock) {
     DodgePlay play;
     play.Crash();
-    EXPECT_GT(play.Game().Score, 0);
+    const int counter = play.Game().Score;
+    EXPECT_GT(counter, 0);
+    EXPECT_NE(counter, play.Hud().Score());
     EXPECT_FALSE(TheGlobals::playingMode);
-    EXPECT_EQ(play.preferences.LastScore.Get(), play.Hud().Score());
+    EXPECT_EQ(play.preferences.LastScore.Get(), counter);
+    EXPECT_EQ(play.Game().gameoverScoreText->text, std::to_string(counter));
+    EXPECT_EQ(play.Game().gameoverHighScoreText->text, fmt::format("HIGH SCORE : {}", counter));
     EXPECT_EQ(Progress(play.Platform().settings, kId).HighScore(), play.Hud().Score());
 
-    const Handle<GameController> first = play.Game();
-    ASSERT_TRUE(play.Hover("restart", [&] { return !first; }));
-    play.Pass(2);
-    EXPECT_FALSE(TheGlobals::playingMode);
-    play.WaitForStart();
-    EXPECT_TRUE(TheGlobals::playingMode);
-    EXPECT_EQ(play.Game()._currentLvl, 1);
-    EXPECT_TRUE(play.PassUntil([&] { return play.EndStars().has_value(); }, 122));
+    const Handle<GameController_CircularDodge> first = play.Game();
+    const int clock = play.Hud().RemainedTime();
+    const int score = play.Hud().Score();
+    const int level = first->_currentLvl;
+    ASSERT_TRUE(play.Hover("restart", [&] { return TheGlobals::playingMode; }));
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->GameoverPanel->IsActive());
+    EXPECT_EQ(first->Score, 0);
+    EXPECT_LT(play.Hud().RemainedTime(), clock);
+    EXPECT_EQ(play.Hud().Score(), score);
+    EXPECT_EQ(first->_currentLvl, level);
+
+    // The field is whole again: the next mine ends this run too, and the clock still ends the play.
+    play.Body().lean = 17;
+    ASSERT_TRUE(play.PassUntil([&] { return first->GameoverPanel->IsActive(); }, 60));
+    play.Body().lean = 0;
+    EXPECT_TRUE(play.PassUntil([&] { return play.EndStars().has_value(); }, clock + 2.F));
+    EXPECT_EQ(play.Game().Score, first->Score);
 }
 
-// The run is over, and so is the play: the clock stops behind the panel, which shows the score that the
-// end screen grades and the best of it, not the count of gates and gems; and the end screen follows.
-TEST(CircularDodge, ACrashEndsThePlayAfterItsPanelWithThePlaysScore) {
+// The run is over, not the play: the clock runs on behind the panel and ends the play on time.
+TEST(CircularDodge, ACrashLeavesThePlayToTheClock) {
     {
         DodgePlay play;
         play.Crash();
-        const int score = play.Hud().Score();
         const int clock = play.Hud().RemainedTime();
-        EXPECT_NE(score, play.Game().Score);
-        EXPECT_EQ(play.Game().gameoverScoreText->text, std::to_string(score));
-        EXPECT_EQ(play.Game().gameoverHighScoreText->text, fmt::format("HIGH SCORE : {}", score));
         play.Pass(3);
-        EXPECT_EQ(play.Hud().RemainedTime(), clock);
+        EXPECT_LT(play.Hud().RemainedTime(), clock - 1);
         EXPECT_FALSE(play.EndStars());
-        EXPECT_TRUE(play.PassUntil([&] { return play.EndStars().has_value(); }, 5));
-        EXPECT_EQ(play.Hud().Score(), score);
+        EXPECT_TRUE(play.Game().GameoverPanel->IsActive());
+        EXPECT_FALSE(play.PassUntil([&] { return play.EndStars().has_value(); }, clock - 5.F));
+        EXPECT_TRUE(play.PassUntil([&] { return play.EndStars().has_value(); }, 7));
+        EXPECT_FALSE(play.Game().GameoverPanel->IsActive());
     }
-    // Its hand on the panel used to take the worst of tracking home before the end screen.
-    const playtest::PlayReport noise = playtest::Play({.id = kId, .seed = 900, .body = "noise"});
-    EXPECT_TRUE(noise.ended);
-    EXPECT_LT(noise.seconds, 60);
+    // A hand that wanders over the panel either leaves the game through it, and is said to, or plays on
+    // to the end screen.
+    for (const std::uint32_t seed : {900U, 901U}) {
+        const playtest::PlayReport noise = playtest::Play({.id = kId, .seed = seed, .body = "noise"});
+        EXPECT_NE(noise.ended, noise.leftGame) << seed;
+        EXPECT_THAT(noise.errors, testing::IsEmpty()) << seed;
+    }
 }
 
 TEST(CircularDodge, AfterACrashTheEndScreenStartsAfresh) {
