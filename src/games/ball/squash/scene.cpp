@@ -116,16 +116,54 @@ void BuildBall(Object& court, GameController_Squash& game, HudCanvas& hud) {
 
 // The player is a whole figure, as the partner is, that goes sideways with the player's shoulders and holds
 // the racket out to its right, where the rules turn it.
-void BuildPlayer(GameController_Squash& game) {
+Figure& BuildPlayer(GameController_Squash& game) {
     Figure& player =
         BuildFigure(*game.RocketR->Parent(), {.look = ReadyLook(0),
                                               .height = kPlayerHeight,
                                               .at = {-kArmReach, rally::kGroundY - kRacketY, -0.8F},
                                               .rest = moves::Ready()});
     player.Pin(player.right.hand, game.RocketR->AddChild("Grip"));
+    return player;
 }
 
-void BuildOpponent(Object& court, SquashBall& ball) {
+// The rules send the partner after the ball's x, which is often where the player stands: the partner's
+// figure steps aside rather than into the player's back, and back again once there is room, so that the two
+// never stand one over the other on the screen. Only the figure moves; the partner's place stays the rules'.
+class GiveWay : public Component {
+public:
+    // Between the two as seen, in court units at the player's depth, and from a side wall.
+    static constexpr float kRoom = 6, kWallRoom = 2.5F, kStepSpeed = 26;
+
+    explicit GiveWay(Object& player) : player_(player) {}
+
+    void OnStart() override { rest_ = object.LocalPosition(); }
+
+    void OnLateUpdate() override {
+        const Camera* camera = Camera::Main(GetWorld());
+        if (!camera) return;
+        const Vec3 lens = camera->object.Position();
+        const Vec3 player = player_->Position();
+        const Vec3 rest = object.Parent()->TransformPoint(rest_);
+        // How much smaller a sideways step looks at the partner's depth than at the player's.
+        const float seenShare = (player.z - lens.z) / (rest.z - lens.z);
+        const float gap = lens.x + (rest.x - lens.x) * seenShare - player.x;
+        const float wall = kHalfWidth - kWallRoom;
+        const auto stepTo = [&](float side) { return side * std::max(kRoom - side * gap, 0.F) / seenShare; };
+        const auto fits = [&](float side) { return std::abs(rest.x + stepTo(side)) <= wall; };
+        if (std::abs(gap) >= kRoom) side_ = gap >= 0 ? 1.F : -1.F;
+        if (!fits(side_) && fits(-side_)) side_ = -side_;
+        step_ = MoveTowards(step_, stepTo(side_), kStepSpeed * Time().Delta());
+        object.SetLocalPosition(rest_ + kRight * step_);
+    }
+
+private:
+    Handle<Object> player_;
+    Vec3 rest_{};
+    float side_ = -1;
+    float step_ = 0;
+};
+
+void BuildOpponent(Object& court, SquashBall& ball, Object& player) {
     ball.opponent =
         court.AddChild("Opponent", {-8, rally::kGroundY, OpponentSquash::kLineZ}).Add<OpponentSquash>();
     // A little to the left, so that its racket and not its body is at the ball.
@@ -133,6 +171,7 @@ void BuildOpponent(Object& court, SquashBall& ball) {
         ball.opponent->object,
         {.look = ReadyLook(3), .height = kPlayerHeight, .at = {-2.5F, 0, 1.5F}, .rest = moves::Ready()}, 6);
     figure.While("hit", moves::Forehand());
+    figure.object.Add<GiveWay>(player);
     MeshBuilder b;
     AddRacket(b, {.scale = kRacketSize}, kBlue);
     AddModel(*figure.right.grip, "Racket", b);
@@ -212,8 +251,8 @@ void BuildScene(Object& scene) {
     Hall& hall = BuildCourt(court);
     game.levelReached.Connect(hall, [&hall](int level) { hall.Show(level, kHallSeconds); });
     BuildBall(court, game, hud);
-    BuildPlayer(game);
-    BuildOpponent(court, *game.ball);
+    Figure& player = BuildPlayer(game);
+    BuildOpponent(court, *game.ball, player.object);
     game.mainCamera = BuildCamera(court);
 }
 
