@@ -15,12 +15,9 @@ namespace {
 
 std::unique_ptr<platform::BodyFeed> OpenBodyFeed(const std::string& camera,
                                                  const platform::Services& services) {
-    std::vector<platform::CameraDevice> devices;
-    if (camera.empty()) {
-        devices = platform::ListCameras();
-    } else if (camera != "none") {
-        devices = {platform::CameraAt(camera)};
-    }
+    if (camera == "none") return std::make_unique<platform::DeskBody>(services.input, services.screen);
+    if (!camera.empty()) return platform::NamedCamera(camera);
+    std::vector<platform::CameraDevice> devices = platform::ListCameras();
     if (devices.empty()) return std::make_unique<platform::DeskBody>(services.input, services.screen);
     return std::make_unique<platform::CameraFeed>(std::move(devices), platform::CameraClock::Wall);
 }

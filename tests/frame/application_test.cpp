@@ -133,6 +133,32 @@ TEST(Application, AFailingCameraIsReportedAndLeavesTheMenuUsable) {
     }
 }
 
+TEST(Application, ACameraNamedAtStartThatIsNotThereIsSaidOnTheHomePageBelowItsTagline) {
+    for (const bool persian : {false, true}) {
+        playtest::Session session({.persian = persian});
+        session.UseFeed(platform::NamedCamera("/dev/video-that-is-not-there"));
+        session.Pass(1);
+        const std::vector<Text*> texts = session.GetWorld().FindAllOfType<Text>();
+        const auto shown = [&](const std::string& key) {
+            const auto found =
+                std::ranges::find_if(texts, [&](const Text* text) { return text->text == Localized(key); });
+            return found == texts.end() ? nullptr : *found;
+        };
+        const Text* message = shown("camera.missing");
+        ASSERT_NE(message, nullptr) << "nothing says that the camera is missing, persian " << persian;
+        // Persian keeps the option on one line with a no-break space.
+        EXPECT_THAT(message->text,
+                    testing::AllOf(testing::HasSubstr("--camera"), testing::HasSubstr("none")));
+        const Text* tagline = shown("menu.tagline");
+        ASSERT_NE(tagline, nullptr);
+        const RectTransform& card = RectTransform::Of(*message->object.Parent());
+        const RectTransform& under = RectTransform::Of(tagline->object);
+        EXPECT_LT(card.WorldCenter().y + card.Size().y / 2, under.WorldCenter().y - under.Size().y / 2)
+            << persian;
+        ASSERT_TRUE(session.CanTap("sport")) << "the message covers the menu";
+    }
+}
+
 TEST(Application, GoingHomeJustBeforeTheTimeIsUpEndsTheGameOrNothing) {
     int endedByTheGame = 0;
     for (int framesEarly = 0; framesEarly < 6; ++framesEarly) {

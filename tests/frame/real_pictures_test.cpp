@@ -263,7 +263,7 @@ TEST(RealPictures, EveryCameraProblemHasATextInBothLanguages) {
     for (const bool persian : {false, true}) {
         Session session({.persian = persian});
         session.Pass(0.1F);
-        for (const char* key : {kDenied, kBusy, kUnplugged, kSilent, kBadVideo, kBadModel})
+        for (const char* key : {kDenied, kBusy, kUnplugged, kMissing, kSilent, kBadVideo, kBadModel})
             EXPECT_NE(Localized(key), "") << key;
     }
 }

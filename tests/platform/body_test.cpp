@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "platform/body/clip_feed.h"
+#include "platform/body/desk_body.h"
 #include "platform/body/simulated_feeds.h"
+#include "platform/services.h"
 
 namespace trellis::platform {
 namespace {
@@ -159,6 +161,41 @@ TEST_F(ClipFeedTest, RefusesWhatIsNotAClip) {
         EXPECT_THROW(Open(rows), std::runtime_error) << rows;
     }
     EXPECT_THROW(ClipFeed("no such file"), std::runtime_error);
+}
+
+TEST(DeskBody, ATapOfAOrDIsOneStepAndAHeldKeyKeepsTheBodyInThePicture) {
+    Input input;
+    const Screen screen;
+    DeskBody body(input, screen);
+    const auto run = [&](float seconds) {
+        for (float time = 0; time < seconds; time += kFrame) {
+            body.Poll(kFrame);
+            input.EndFrame();
+        }
+    };
+    const auto hips = [&] {
+        return (body.skeleton.Pose()[LeftHip].x + body.skeleton.Pose()[RightHip].x) / 2;
+    };
+    run(3);
+    const float standing = hips();
+    // Pressed and let go within one frame, as a quick tap is.
+    const std::pair<Key, float> taps[] = {{Key::D, 1}, {Key::D, 2}, {Key::A, 1}, {Key::A, 0}};
+    for (const auto& [key, steps] : taps) {
+        input[key].Set(true);
+        input[key].Set(false);
+        run(1);
+        EXPECT_NEAR(hips() - standing, steps * 150, 15) << steps;
+    }
+    for (const Key key : {Key::D, Key::A}) {
+        input[key].Set(true);
+        for (int second = 0; second < 4; ++second) {
+            run(1);
+            for (const glm::vec2& point : body.skeleton.Pose())
+                EXPECT_LT(std::abs(point.x), kBodySpaceSize.x / 2) << "after " << second + 1 << " s";
+        }
+        input[key].Set(false);
+        EXPECT_GT(std::abs(hips() - standing), 300) << "a held key did not walk";
+    }
 }
 
 }  // namespace

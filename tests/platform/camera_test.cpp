@@ -129,6 +129,22 @@ TEST_F(CameraTest, ADeviceThatIsNoCameraFails) {
     }
 }
 
+TEST_F(CameraTest, ACameraNamedAtStartThatIsNotThereIsSaidBeforeAnyGame) {
+    const std::filesystem::path video = WriteVideo(15);
+    const std::vector<std::pair<std::filesystem::path, std::string>> named{
+        {"/dev/video-that-is-not-there", camera_problem::kMissing},
+        {"/dev/null", ""},
+        {video, ""},
+        // A video is refused for what it is when a game opens it, not taken for a camera.
+        {folder_ / "missing.mp4", ""},
+    };
+    for (const auto& [path, problem] : named) {
+        const std::unique_ptr<CameraFeed> feed = NamedCamera(path);
+        feed->Poll(0.1F);
+        EXPECT_EQ(feed->Problem(), problem) << path;
+    }
+}
+
 TEST_F(CameraTest, ThreadDeliversFramesAndStartsAgainAfterAPause) {
     CameraTexture texture(CameraAt(WriteVideo(30)), kResolution, CameraClock::Wall);
     for (int round = 0; round < 2; ++round) {

@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "platform/body/clip_feed.h"
 #include "platform/body/desk_body.h"
 #include "support/samples.h"
@@ -112,6 +113,25 @@ TEST_F(GestureTest, InAMenuTheStandInPointsWhereTheMouseIs) {
     services.input.pointer = {1200, 80};
     Pass(4);
     EXPECT_THAT(pointer.Position(), IsNear(Vec3(700, -350, 0), 2.F));
+}
+
+TEST_F(GestureTest, InAGameTheStandInHoldsItsRightHandUnderTheMouse) {
+    services.body = std::make_unique<platform::DeskBody>(services.input, services.screen);
+    // A game's camera that looks at the body from in front and above, so that the picture bends.
+    root.AddChild("Camera", {0, 2, -10}).Add<Camera>(CameraOptions{.fieldOfView = 50}).object.tag =
+        "MainCamera";
+    motion.object.SetLocalScale(0.006F);
+    const Camera& camera = *Camera::Main(world);
+    const auto onScreen = [&] { return Vec2(camera.WorldToScreen(motion._rightHand->Position())); };
+    Pass(3);
+    const Vec2 shoulder = motion.BodyPosition(RightShoulder);
+    for (const Vec2& reach : {Vec2(250, 150), Vec2(100, 300), Vec2(300, -150), Vec2(0, -250)}) {
+        const Vec2 wanted(
+            camera.WorldToScreen(motion._rightHand->Parent()->TransformPoint(Vec3(shoulder + reach, 0))));
+        services.input.pointer = wanted;
+        Pass(2);
+        EXPECT_LT(glm::distance(onScreen(), wanted), 6) << "reach " << reach.x << ", " << reach.y;
+    }
 }
 
 TEST_F(GestureTest, ACircleGestureComponentWatchesOnlyTheHandsThatItIsToldTo) {

@@ -52,6 +52,9 @@ public:
 
     // Whether the right hand is pointing at a menu rather than playing.
     virtual void SetPointing(bool /*pointing*/) {}
+    // Where a point of the screen, in pixels from its bottom left, lies in body space near where the right
+    // hand is, for a feed that moves a hand to the mouse; none while nothing that is drawn follows the body.
+    virtual void SetScreenToBody(std::optional<glm::mat3> /*screenToBody*/) {}
 };
 
 }  // namespace trellis::platform

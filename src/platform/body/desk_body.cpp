@@ -14,8 +14,11 @@ constexpr float kCalibrationSeconds = 1.8F;
 constexpr float kCalibrationHandSpeed = 220;
 
 constexpr float kStepSpeed = 480;
-// Far enough to leave the picture, which pauses a game.
-constexpr float kFarthestStep = 760;
+// A tap of A or D is one side step; a held key walks on, at most a third of the picture from its middle,
+// so that the whole body stays in the picture and the game does not pause for a player who left it.
+constexpr float kTapStep = 150;
+constexpr float kFarthestStep = kBodySpaceSize.x / 3;
+constexpr float kStepCatchUp = 2.5F;  // Of kStepSpeed, so that a tap's step takes a fifth of a second.
 constexpr float kLean = 24;
 constexpr float kHeadTilt = 28;
 constexpr float kRunningStepsPerSecond = 3.2F;
@@ -74,8 +77,12 @@ void DeskBody::SetPointing(bool pointing) {
 
 void DeskBody::ReadTrunk(float seconds) {
     BodyIntent& intent = skeleton.intent;
-    intent.x += Axis(input_, Key::A, Key::D) * kStepSpeed * seconds;
-    intent.x = std::clamp(intent.x, -kFarthestStep, kFarthestStep);
+    const float tapped =
+        static_cast<float>(input_[Key::D].pressed) - static_cast<float>(input_[Key::A].pressed);
+    stepTarget_ += tapped * kTapStep + Axis(input_, Key::A, Key::D) * kStepSpeed * seconds;
+    stepTarget_ = std::clamp(stepTarget_, -kFarthestStep, kFarthestStep);
+    const float most = kStepCatchUp * kStepSpeed * seconds;
+    intent.x += std::clamp(stepTarget_ - intent.x, -most, most);
     intent.lean = Axis(input_, Key::Q, Key::E) * kLean;
     intent.headTilt = Axis(input_, Key::Z, Key::C) * kHeadTilt;
     intent.squat = input_[Key::S].held ? 1 : 0;
@@ -121,6 +128,7 @@ void DeskBody::ReadFeet() {
 
 void DeskBody::Relax() {
     skeleton.intent = {};
+    stepTarget_ = 0;
     holdingWheel_ = false;
     parkedLeftHand_.reset();
 }
@@ -130,6 +138,7 @@ vec2 DeskBody::Cursor() const {
 }
 
 vec2 DeskBody::CursorInBodySpace() const {
+    if (screenToBody_) return vec2(*screenToBody_ * glm::vec3(input_.pointer, 1));
     return vec2(skeleton.intent.x, 0) + Cursor() * vec2(screen_.Aspect(), 1) * (kBodySpaceSize.y / 2);
 }
 

@@ -17,6 +17,7 @@ public:
     std::optional<BodyPose> Poll(float seconds) override;
     std::span<const ControlHint> Controls() const override;
     void SetPointing(bool pointing) override;
+    void SetScreenToBody(std::optional<glm::mat3> screenToBody) override { screenToBody_ = screenToBody; }
 
 private:
     void ReadTrunk(float seconds);
@@ -25,7 +26,8 @@ private:
     void Relax();
     // From -1 to 1 across the screen.
     glm::vec2 Cursor() const;
-    // The cursor on a picture as high as the screen and centred on the body.
+    // The cursor where the game shows the body, so that the right hand is drawn under it; with nothing
+    // drawn, on a picture as high as the screen and centred on the body.
     glm::vec2 CursorInBodySpace() const;
 
     const Input& input_;
@@ -36,6 +38,9 @@ private:
     bool controlsShown_ = true;
     // Where the mouse left the left hand, from its shoulder.
     std::optional<glm::vec2> parkedLeftHand_;
+    std::optional<glm::mat3> screenToBody_;
+    // Where the last tap of A or D stepped to, which a held key walks on from.
+    float stepTarget_ = 0;
 };
 
 }  // namespace trellis::platform

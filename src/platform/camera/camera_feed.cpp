@@ -44,6 +44,10 @@ void CameraFeed::RequestCameraPermission() {
 
 std::optional<BodyPose> CameraFeed::Poll(float seconds) {
     now_ += seconds;
+    std::error_code ignored;
+    if (problem_ == camera_problem::kMissing && std::filesystem::exists(devices_.front().name, ignored)) {
+        ClearProblem();
+    }
     if (const auto texture = Texture()) texture->Step(now_);
     return std::nullopt;
 }
@@ -69,6 +73,16 @@ std::shared_ptr<CameraTexture> CameraFeed::CreateTexture(const CameraDevice& dev
 void CameraFeed::Report(const CameraError& error) {
     problem_ = error.problem;
     if (logged_.insert(error.what()).second) LogError("{}", error.what());
+}
+
+std::unique_ptr<CameraFeed> NamedCamera(const std::filesystem::path& path) {
+    auto feed = std::make_unique<CameraFeed>(std::vector{CameraAt(path)}, CameraClock::Wall);
+    std::error_code ignored;
+    if (path.string().starts_with("/dev/") && !std::filesystem::exists(path, ignored)) {
+        feed->Report({camera_problem::kMissing, "There is no camera at " + path.string() +
+                                                    "; --camera none plays with the mouse and keys"});
+    }
+    return feed;
 }
 
 std::unique_ptr<CameraFeed> SimulatedCamera(const std::filesystem::path& file) {

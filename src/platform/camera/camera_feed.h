@@ -52,6 +52,10 @@ private:
     mutable CameraPicture picture_;
 };
 
+// The camera that the player named at start, on the wall clock. A device that is not there is said at
+// once, over the menu, and not only once a game opens it; the message goes when the device appears.
+std::unique_ptr<CameraFeed> NamedCamera(const std::filesystem::path& path);
+
 // A video or a photo as the only camera, on the simulated clock.
 std::unique_ptr<CameraFeed> SimulatedCamera(const std::filesystem::path& file);
 

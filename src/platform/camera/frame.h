@@ -36,6 +36,8 @@ namespace camera_problem {
 inline constexpr const char* kDenied = "camera.denied";
 inline constexpr const char* kBusy = "camera.busy";
 inline constexpr const char* kUnplugged = "camera.unplugged";
+// Named at start, and not there: the stand-in would play instead.
+inline constexpr const char* kMissing = "camera.missing";
 inline constexpr const char* kSilent = "camera.silent";
 inline constexpr const char* kBadVideo = "camera.badVideo";
 inline constexpr const char* kNotVideo = "camera.notVideo";

@@ -29,7 +29,9 @@ void ModuleScreens::OnLateUpdate() {
         problem->text = motion_->Host().Text(problemKey);
         RectTransform& card = RectTransform::Of(problemCard->object);
         const float room = CanvasSize(GetWorld()).x / 2 - kProblemClearOfMiddle - card.AnchoredPosition().x;
-        card.SetSize({std::min(kProblemWidth, room), card.Size().y});
+        const float height =
+            MotionModuleV2::isInMenu ? kMenuProblemHeight : CornerPictureArea({0, 0}).Size().y;
+        card.SetSize({std::min(kProblemWidth, room), height});
     }
     Fade(*problemCard, problemKey.empty() ? 0 : 1);
 

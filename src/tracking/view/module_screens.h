@@ -20,6 +20,9 @@ public:
     // at the bottom's middle free: the menu's back button and the end screen's home button.
     static constexpr float kProblemWidth = 680;
     static constexpr float kProblemClearOfMiddle = 240;
+    // In the menu it is a low strip under the tiles and the home page's tagline, down to a 4:3 screen, so
+    // that the menu stays usable while the message says how to play without the camera.
+    static constexpr float kMenuProblemHeight = 80;
 
     explicit ModuleScreens(MotionModuleV2& motion) : motion_(motion) {}
 
