@@ -32,7 +32,7 @@ constexpr Vec2 kCaptionAt{0, -375};
 // Half the widest rating, in canvas units, kept inside the screen's edges.
 constexpr float kCaptionHalfWidth = 270;
 // Of the card's height from its lower edge, where its rating is stamped.
-constexpr float kCaptionOnCard = 0.2F;
+constexpr float kCaptionOnCard = 0.3F;
 
 // Takes the menu away, and offers a way home until the HUD has one: not every room can show a player's feet.
 class Usher : public Component {
