@@ -63,6 +63,9 @@ TEST(ThroughTheCamera, IsNotWonByStandingStillOrByTheWorstOfTracking) {
         EXPECT_TRUE(report.started) << body;
         EXPECT_THAT(report.errors, IsEmpty()) << body;
         EXPECT_NE(report.stars, 3) << body << ": score " << report.score;
+        // Each is filmed, the noise too, which takes the standing player's place once the game is loaded.
+        ASSERT_TRUE(report.trackedShare.has_value());
+        EXPECT_GT(*report.trackedShare, 0.3) << body;
     }
 }
 

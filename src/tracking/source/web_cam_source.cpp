@@ -23,7 +23,13 @@ Sequence WebCamSource::Initialize() {
     const auto isChosen = [this](const platform::CameraDevice& device) {
         return device.name == SourceName();
     };
-    if (std::any_of(_availableSources.begin(), _availableSources.end(), isChosen)) co_return;
+    // The same device of a new list: a body feed put in another's place lists its own devices, and the old
+    // entry would still open the old feed's camera.
+    const auto chosen = std::find_if(_availableSources.begin(), _availableSources.end(), isChosen);
+    if (chosen != _availableSources.end()) {
+        _webCamDevice = *chosen;
+        co_return;
+    }
     _webCamDevice.reset();
     // On a phone the second is the front camera; on a laptop, the one that was plugged in.
     if (!_availableSources.empty()) SelectSource(_availableSources.size() > 1 ? 1 : 0);
