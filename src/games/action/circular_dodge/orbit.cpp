@@ -125,12 +125,14 @@ void AddReactions(PlayerManager& player, GameController_CircularDodge& game, Obj
         play(kStarEffect);
         gulp();
         PlayHit(moon, at - kForward, 0.5F);
-        PlayFloatingText(moon, at * Vec3(1.5F, 1, 0) - kForward, "+5", 0.36F);
+        // Where it was caught rather than out beyond the orbit, which may be under the HUD's counters; a
+        // gem's points rise from below it, so that two caught together do not land on each other.
+        PlayFloatingText(moon, at + Vec3(0, 0.2F, -1), "+5", 0.36F);
     });
     player.collected.Connect(player, [=, &moon](Vec3 at) {
         play(kGemEffect);
         gulp();
-        PlayFloatingText(moon, at + Vec3(0, 0.3F, -1), "+1", 0.3F, kTealLight);
+        PlayFloatingText(moon, at + Vec3(0, -0.5F, -1), "+1", 0.3F, kTealLight);
     });
     game.crashed.Connect(player, [=, &moon] {
         play(kMineEffect);
