@@ -9,6 +9,7 @@
 #include "engine/audio/audio_source.h"
 #include "frame/game_entry.h"
 #include "frame/game_scene.h"
+#include "frame/hud/hud_room.h"
 #include "games/ball/header_rally/game_controller_head_ball.h"
 #include "games/ball/header_rally/levels.h"
 #include "games/ball/rally/court.h"
@@ -141,6 +142,9 @@ HeadBallBall& BuildBall(Object& court, HudCanvas& hud) {
     MeshBuilder b;
     AddFootball(b, {.scale = kBall.radius}, kRed, kYellowLight);
     ball.shadow = rally::BuildBallBody(ball.object, kBall, b);
+    // The highest lobs rise to the star bar: there the ball fades for a moment, and its shadow on the court
+    // still says where it will come down.
+    ball.object.Add<FadeUnderHud>(40.F, false);
     ball.hitSfx = AddSound(ball.object, sound::kKick);
     ball.oppServicePos = {-4, 6.5F, 55};
     ball.camTransform =
