@@ -10,6 +10,7 @@
 #include "frame/game_entry.h"
 #include "frame/game_scene.h"
 #include "frame/hud/hud_builder.h"
+#include "frame/hud/hud_room.h"
 #include "games/ball/head_catch/head_ball_obj.h"
 #include "games/ball/head_catch/pool.h"
 
@@ -61,6 +62,8 @@ void BuildBall(Object& root) {
     auto& ball = object.Add<HeadBallObj>();
     ball.image = object.Add<SpriteRenderer>();
     ball._hitVfx = [](Object& effect) { effect.Add<BurstAtStart>(); };
+    // The balls thrown from the top come in over the top row: they fade in below it.
+    object.Add<FadeUnderHud>(40.F, false);
     ball.launched.Connect(ball, [&ball] { ShowKind(ball); });
 }
 
