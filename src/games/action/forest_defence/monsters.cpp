@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
+#include "frame/hud/hud_room.h"
 #include "games/action/forest_defence/levels.h"
 #include "games/action/forest_defence/player.h"
 #include "games/action/forest_defence/props.h"
@@ -223,6 +224,9 @@ Template Creature(const Kind& kind, const MonsterMeshes& meshes, float size, con
         object.Add<MonsterLook>(
             enemy, look, paint,
             AddModel(look, "Ice", ice, {.scale = 0, .material = {.gloss = 1, .emission = 0.6F}}));
+        // Far up its lane a monster's hop reaches the star bar: it fades there for the moment and is whole
+        // again long before it comes near.
+        object.Add<FadeUnderHud>(30.F, false);
     };
 }
 
