@@ -11,6 +11,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "frame/hud/hud_room.h"
 #include "games/riding/sky_flight/pickup_sphere.h"
 #include "games/riding/sky_flight/zones.h"
 
@@ -100,7 +101,9 @@ void BuildCloudPacks(Object& parent, const ThemeLook& look, Object& bird, Rng& r
                        {.turn = {0, rng.Range(-25.F, 25.F), 0},
                         .scale = rng.Range(0.9F, 1.6F),
                         .material = {.unlit = true},
-                        .castsShadow = false});
+                        .castsShadow = false})
+                // The high clouds drift up to the top row as the bird nears them: they thin away there.
+                .Add<FadeUnderHud>();
         }
     }
 }
