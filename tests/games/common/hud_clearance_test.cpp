@@ -43,13 +43,8 @@ const std::map<std::string, std::string> kNotYetClear{
     {"bicycle", "the bike starts under the inset"},
     {"bodyrace", "the runners pass under the inset"},
     {"driving", "the cars and crates pass under the inset"},
-    {"fly", "the cloud rings pass under the top row"},
     {"football", "a shot passes under the inset"},
-    {"forest", "a monster jumps up under the star bar"},
     {"fruitcut", "a hand that hangs at rest rests its glove by the inset"},
-    {"headball", "a high lob passes under the star bar"},
-    {"headcatch", "balls fall in under the top row"},
-    {"musical", "the lower left instrument stands under the inset"},
     {"runner", "the runner and the coins pass under the inset"},
 };
 

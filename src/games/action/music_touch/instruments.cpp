@@ -126,9 +126,9 @@ void BuildInstruments(Object& scene) {
     BuildKeyFrames(band);
     BuildBells(band);
     AddInstrument(band, "Trumpet", Trumpet(),
-                  {{-0.74F, 0.34F}, {0.46F, 0.48F}, sound::kNoteTrumpet, {-2, 0, 2, 3, 2, 0}, kYellow});
+                  {{-0.7F, 0.38F}, {0.46F, 0.48F}, sound::kNoteTrumpet, {-2, 0, 2, 3, 2, 0}, kYellow});
     AddInstrument(band, "Steel drum", SteelDrum(),
-                  {{0.74F, 0.34F}, {0.46F, 0.48F}, sound::kNoteSteelDrum, {0, 2, 1, -1, -2}, kOrangeLight});
+                  {{0.7F, 0.38F}, {0.46F, 0.48F}, sound::kNoteSteelDrum, {0, 2, 1, -1, -2}, kOrangeLight});
     AddInstrument(
         band, "Guitar", Guitar(),
         {{-1.42F, 1.08F}, {0.42F, 0.9F}, sound::kNoteGuitar, {-5, -3, -2, -1, -2, -3}, kOrangeLight});
